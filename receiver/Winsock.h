@@ -1,0 +1,56 @@
+// Windows Sockets for the two receiving programs: the start-up/clean-up
+// pair, an owned socket, and the diagnostics of failed socket calls.
+#pragma once
+
+#include <winsock2.h>
+
+#include <string>
+
+namespace receiver {
+
+// Windows Sockets 2.2 for the lifetime of the owner.
+class WinsockSession {
+public:
+    WinsockSession();
+    ~WinsockSession();
+    WinsockSession(const WinsockSession&) = delete;
+    WinsockSession& operator=(const WinsockSession&) = delete;
+
+    bool Started() const { return started_; }
+
+private:
+    bool started_;
+};
+
+class Socket {
+public:
+    Socket() = default;
+    explicit Socket(SOCKET s) : s_(s) {}
+    ~Socket() { Close(); }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    Socket(Socket&& other) noexcept : s_(other.s_) { other.s_ = INVALID_SOCKET; }
+    Socket& operator=(Socket&& other) noexcept;
+
+    bool Valid() const { return s_ != INVALID_SOCKET; }
+    SOCKET Get() const { return s_; }
+    void Close();
+
+private:
+    SOCKET s_ = INVALID_SOCKET;
+};
+
+// A socket of `type` bound to `port` on every local IPv4 address. On a
+// failure it writes "call to socket" or "call to bind" with the error text
+// to standard error and returns an invalid socket. The socket is kept out
+// of the programs this process starts, so that a server left waiting
+// never holds the listener's port.
+Socket BoundSocket(int type, int protocol, unsigned short port);
+
+// "<call>: <text of the last Windows Sockets error>" on standard error.
+void ReportSocketFailure(const char* call);
+
+// Sends all of `bytes`; false when the connection failed.
+bool SendAll(SOCKET s, const std::string& bytes);
+
+}  // namespace receiver
