@@ -34,7 +34,8 @@ std::string FormatProfileText(const Profile& p, const ProfileCodes& codes);
 // file beside the target first; the target is replaced only after the whole
 // text was written and closed, so a failure never leaves a half-written
 // profile and never touches an existing one. Returns false (nothing changed)
-// when a code is not a number (see ProfileCodesOf) or the file can't be written.
+// when a code is not a number (see ProfileCodesOf), a text field holds ";"
+// (it would shift every later field) or the file can't be written.
 bool WriteProfileFile(const std::string& path, const Profile& p);
 
 // --- Checking ------------------------------------------------------------

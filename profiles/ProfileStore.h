@@ -5,12 +5,20 @@
 // operation works on the files and then rebuilds the visible list from them.
 #include <functional>
 #include <string>
+#include <vector>
+
+enum class OrderRead;
 
 // Longest profile name and the message shown when a typed name breaks the rule.
 constexpr std::size_t kProfileNameMaxLength = 15;
 extern const char* const kProfileNameRuleMessage;
 // At most 15 characters, each printable ASCII (0x20 to 0x7E).
 bool ProfileNameAllowed(const std::string& name);
+
+// Shown with the caption kWarningCaption when an operation needs a selected
+// profile and none is selected.
+extern const char* const kSelectProfileMessage;
+extern const char* const kWarningCaption;
 
 enum class ProfileIcon { AccessPoint, AdHoc };
 enum class MoveDirection { Up, Down };
@@ -75,6 +83,12 @@ public:
 
 private:
     bool Ready();
+    std::string ScratchFilePath() const;
+    std::string EntryPath(const std::string& entry) const;
+    bool WriteOrder(const std::vector<std::string>& entries);
+    // The profile files of the folder, in the platform's listing order.
+    std::vector<std::string> FolderEntries() const;
+    OrderRead ReadOrderOrFolder(std::vector<std::string>& entries) const;
 
     ProfileStoreUi& ui_;
     AppDataLocator locate_;

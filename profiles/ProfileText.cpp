@@ -1,0 +1,33 @@
+#include "ProfileText.h"
+
+#include <memory>
+
+bool ReadScanToken(std::FILE* f, std::string& token) {
+    token.clear();
+    int c;
+    while ((c = std::fgetc(f)) != EOF && IsScanSpace(c)) {
+    }
+    while (c != EOF && !IsScanSpace(c)) {
+        token.push_back(static_cast<char>(c));
+        c = std::fgetc(f);
+    }
+    return !token.empty();
+}
+
+bool NextScanToken(const std::string& text, std::size_t& pos, std::string& token) {
+    while (pos < text.size() && IsScanSpace(static_cast<unsigned char>(text[pos]))) ++pos;
+    std::size_t start = pos;
+    while (pos < text.size() && !IsScanSpace(static_cast<unsigned char>(text[pos]))) ++pos;
+    token.assign(text, start, pos - start);
+    return !token.empty();
+}
+
+bool ReadTextFile(const std::string& path, std::string& out) {
+    out.clear();
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "r"), std::fclose);
+    if (!f) return false;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) out.append(buf, n);
+    return !std::ferror(f.get());
+}
