@@ -177,20 +177,25 @@ Profile ParseProfileText(const std::string& text) {
     bool first = true;
     std::size_t pos = 0;
     std::string token;
-    while (NextScanToken(text, pos, token)) {
-        // Every token after the first joins with one space, even onto an empty
-        // accumulator: runs of white space inside a value come back as one space.
-        if (first) accumulator = token;
-        else accumulator += " " + token;
-        first = false;
-        if (token.back() != ';') continue;
+    auto cutFields = [&] {
         std::size_t cut;
         while ((cut = accumulator.find(';')) != std::string::npos) {
             if (std::string* field = FieldAt(p, position)) field->assign(accumulator, 0, cut);
             accumulator.erase(0, cut + 1);
             ++position;
         }
+    };
+    while (NextScanToken(text, pos, token)) {
+        // Every token after the first joins with one space, even onto an empty
+        // accumulator: runs of white space inside a value come back as one space.
+        if (first) accumulator = token;
+        else accumulator += " " + token;
+        first = false;
+        if (token.back() == ';') cutFields();
     }
+    // Text glued to the end of the last field ("...;8000;tail") must not cost
+    // the fields before it: they are cut, only the text after the last ";" is dropped.
+    cutFields();
     return p;
 }
 
