@@ -1,0 +1,20 @@
+// A page shown in the main window's child area: a borderless child dialog
+// that the main window creates on the heap each time the page is shown
+// and destroys when it is left. Enter and Escape do nothing here (Escape
+// reaches the main window, which ends).
+#pragma once
+
+#include "Dialog.h"
+
+class CZELDlg;
+
+class CChildPage : public CDialog {
+public:
+    CChildPage(UINT templateId, CZELDlg& main) : CDialog(templateId), main_(main) {}
+
+protected:
+    void OnOK() override {}
+    void OnCancel() override {}
+
+    CZELDlg& main_;
+};

@@ -1,0 +1,26 @@
+// A window's background painted by the skin library: one skin object,
+// loaded with one section of "BgSkin.ini" in the background folder. Without
+// "PLSkin3.dll" (or its factory) there is no object and the window keeps the
+// system's background.
+#pragma once
+
+#include "PlObjectOwner.h"
+
+#include <string>
+
+class SkinBackground {
+public:
+    // Loads the library, makes the object and loads `section`; the load's
+    // own result is not needed (a failed load just paints less).
+    bool Load(const char* section);
+    // Background swap: only with an object, release it, make a new one and
+    // load `section` into it.
+    void Change(const char* section);
+    // True when the skin painted the background.
+    bool Draw(HDC dc);
+    void Unload() { object_.Reset(); }
+    bool HasSkin() const { return static_cast<bool>(object_); }
+
+private:
+    PlObjectOwner<PlSkinObject> object_;
+};
