@@ -78,36 +78,34 @@ const char* const kAccessPoint = "3;Net;0.0.0.0;;;192.168.1.10;D:/P;K;Net;5;3;1;
 const char* const kAdHoc = "2;Cam;0.0.0.0;;;192.168.1.10;D:/P;K;Cam;5;3;1;0.0.0.0;0.0.0.0;0;8000;6;";
 const char* const kNotAProfile = "12;Net;";
 
-// A store on a fresh application-data folder.
-class StoreTest : public ::testing::Test {
-protected:
+// A store on a fresh application-data folder, with a scripted user.
+class StoreOnDisk {
+public:
     TestFolder appData;
     ScriptedUi ui;
     ProfileStore store{ui, [this](std::string& folder) {
                            folder = appData.Path();
                            return true;
                        }};
-    std::string folder;
 
-    void SetUp() override {
-        ASSERT_FALSE(appData.Path().empty());
-        ASSERT_TRUE(store.EnsureProfileFolder());
-        folder = store.Folder();
-        ASSERT_TRUE(PathExists(folder));
+    StoreOnDisk() {
+        if (appData.Path().empty() || !store.EnsureProfileFolder() || !PathExists(store.Folder()))
+            ADD_FAILURE() << "no profile folder";
     }
-
-    std::string In(const std::string& name) const { return JoinPath(folder, name); }
+    std::string In(const std::string& name) const { return JoinPath(store.Folder(), name); }
     void Profiles(const Lines& names, const char* content = kAccessPoint) {
-        for (const std::string& n : names) ASSERT_TRUE(WriteText(In(n), content));
+        for (const std::string& n : names) EXPECT_TRUE(WriteText(In(n), content)) << n;
     }
-    void Order(const Lines& entries) { ASSERT_TRUE(WriteText(In("sort.ini"), Joined(entries))); }
+    void Order(const Lines& entries) { EXPECT_TRUE(WriteText(In("sort.ini"), Joined(entries))); }
     std::string OrderText() const { return ReadText(In("sort.ini")); }
     std::string OpenIniFail() const { return "message[] Open INI File " + In("sort.ini") + " fail!"; }
 };
 
+class StoreTest : public ::testing::Test, protected StoreOnDisk {};
+
 TEST_F(StoreTest, FolderIsBuiltBelowApplicationData) {
     const std::string sep(1, kPathSeparator);
-    EXPECT_EQ(folder, appData.Path() + sep + "Pelu" + sep + "ZEL" + sep + "Profile");
+    EXPECT_EQ(store.Folder(), appData.Path() + sep + "Pelu" + sep + "ZEL" + sep + "Profile");
     EXPECT_EQ(store.ProfilePath("Office"), In("Office.txt"));
     EXPECT_TRUE(store.EnsureProfileFolder());  // existing levels are fine
 }
@@ -117,7 +115,7 @@ TEST_F(StoreTest, WithoutOrderFileListsTheFolderInDirectoryOrder) {
     Profiles({"Cam.txt"}, kAdHoc);
     ASSERT_TRUE(WriteText(In("notes.ini"), "x"));
     Lines expected;
-    for (const std::string& n : ListFolderFiles(folder, "txt"))
+    for (const std::string& n : ListFolderFiles(store.Folder(), "txt"))
         if (n.size() >= 3 && n.compare(n.size() - 3, 3, "txt") == 0) expected.push_back(n);
     ASSERT_EQ(expected.size(), 4u);
 
@@ -165,22 +163,20 @@ TEST_F(StoreTest, ListBuildCases) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TestFolder fresh;
-        ScriptedUi caseUi;
-        ProfileStore s(caseUi, [&fresh](std::string& f) { f = fresh.Path(); return true; });
-        ASSERT_TRUE(s.EnsureProfileFolder());
-        const std::string dir = s.Folder();
-        for (const std::string& n : c.files) ASSERT_TRUE(WriteText(JoinPath(dir, n), kAccessPoint));
-        for (const std::string& n : c.adHoc) ASSERT_TRUE(WriteText(JoinPath(dir, n), kAdHoc));
-        for (const std::string& n : c.broken) ASSERT_TRUE(WriteText(JoinPath(dir, n), kNotAProfile));
-        for (const std::string& n : c.empty) ASSERT_TRUE(WriteText(JoinPath(dir, n), ""));
-        ASSERT_TRUE(WriteText(JoinPath(dir, "sort.ini"), Joined(c.order)));
+        StoreOnDisk d;
+        ProfileStore& s = d.store;
+        ScriptedUi& caseUi = d.ui;
+        d.Profiles(c.files);
+        d.Profiles(c.adHoc, kAdHoc);
+        d.Profiles(c.broken, kNotAProfile);
+        d.Profiles(c.empty, "");
+        d.Order(c.order);
 
         EXPECT_EQ(s.LoadProfileList(), !c.rows.empty());
-        EXPECT_EQ(ReadText(JoinPath(dir, "sort.ini")), Joined(c.orderAfter));
+        EXPECT_EQ(d.OrderText(), Joined(c.orderAfter));
         EXPECT_EQ(caseUi.Rows(), c.rows);
         EXPECT_EQ(caseUi.Messages(), c.messages);
-        EXPECT_FALSE(PathExists(JoinPath(dir, "sort1.ini")));
+        EXPECT_FALSE(PathExists(d.In("sort1.ini")));
     }
 }
 
@@ -222,22 +218,20 @@ TEST_F(StoreTest, PendingName) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TestFolder fresh;
-        ScriptedUi caseUi;
-        ProfileStore s(caseUi, [&fresh](std::string& f) { f = fresh.Path(); return true; });
-        ASSERT_TRUE(s.EnsureProfileFolder());
-        for (const std::string& n : c.files) ASSERT_TRUE(WriteText(JoinPath(s.Folder(), n), kAccessPoint));
-        ASSERT_TRUE(WriteText(JoinPath(s.Folder(), "sort.ini"), Joined(c.order)));
+        StoreOnDisk d;
+        ProfileStore& s = d.store;
+        d.Profiles(c.files);
+        d.Order(c.order);
         s.SetPendingName(c.pending, c.renamed);
         s.LoadProfileList();
-        EXPECT_EQ(ReadText(JoinPath(s.Folder(), "sort.ini")), Joined(c.orderAfter));
+        EXPECT_EQ(d.OrderText(), Joined(c.orderAfter));
         EXPECT_FALSE(s.PendingFlag());
         // The flag is used once: the next build keeps the order.
         Lines rest(c.orderAfter.begin() + 1, c.orderAfter.end());
         rest.push_back(c.orderAfter.front());
-        ASSERT_TRUE(WriteText(JoinPath(s.Folder(), "sort.ini"), Joined(rest)));
+        d.Order(rest);
         s.LoadProfileList();
-        EXPECT_EQ(ReadText(JoinPath(s.Folder(), "sort.ini")), Joined(rest));
+        EXPECT_EQ(d.OrderText(), Joined(rest));
     }
 }
 
@@ -272,21 +266,20 @@ TEST_F(StoreTest, MoveCases) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TestFolder fresh;
-        ScriptedUi caseUi;
-        ProfileStore s(caseUi, [&fresh](std::string& f) { f = fresh.Path(); return true; });
-        ASSERT_TRUE(s.EnsureProfileFolder());
+        StoreOnDisk d;
+        ProfileStore& s = d.store;
+        ScriptedUi& caseUi = d.ui;
         for (const std::string& n : c.order) {
             bool bad = false;
             for (const std::string& b : c.broken) bad = bad || b == n;
-            ASSERT_TRUE(WriteText(JoinPath(s.Folder(), n), bad ? kNotAProfile : kAccessPoint));
+            ASSERT_TRUE(WriteText(d.In(n), bad ? kNotAProfile : kAccessPoint));
         }
-        ASSERT_TRUE(WriteText(JoinPath(s.Folder(), "sort.ini"), Joined(c.order)));
+        d.Order(c.order);
         s.LoadProfileList();
         caseUi.events.clear();
 
         s.MoveProfileEntry(c.row, c.direction);
-        EXPECT_EQ(ReadText(JoinPath(s.Folder(), "sort.ini")), Joined(c.orderAfter));
+        EXPECT_EQ(d.OrderText(), Joined(c.orderAfter));
         Lines messages;
         for (const std::string& m : caseUi.Messages())
             if (m.find("is not a correct") == std::string::npos) messages.push_back(m);
@@ -323,14 +316,11 @@ TEST_F(StoreTest, AddWithoutOrderFileKeepsTheOtherProfiles) {
     store.AddProfileEntry("New");
     EXPECT_EQ(OrderText(), Joined({"New.txt"}));
 
-    TestFolder fresh;
-    ScriptedUi freshUi;
-    ProfileStore s(freshUi, [&fresh](std::string& f) { f = fresh.Path(); return true; });
-    ASSERT_TRUE(s.EnsureProfileFolder());
-    ASSERT_TRUE(WriteText(JoinPath(s.Folder(), "A.txt"), kAccessPoint));
-    ASSERT_TRUE(WriteText(JoinPath(s.Folder(), "New.txt"), kAccessPoint));
+    StoreOnDisk d;
+    ProfileStore& s = d.store;
+    d.Profiles({"A.txt", "New.txt"});
     s.AddProfileEntry("New");
-    EXPECT_EQ(ReadText(JoinPath(s.Folder(), "sort.ini")), Joined({"New.txt", "A.txt"}));
+    EXPECT_EQ(d.OrderText(), Joined({"New.txt", "A.txt"}));
 }
 
 TEST_F(StoreTest, ReplacedProfileKeepsItsPlace) {
@@ -394,31 +384,30 @@ TEST_F(StoreTest, ImportCases) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TestFolder fresh;
+        StoreOnDisk d;
+        ProfileStore& s = d.store;
+        ScriptedUi& caseUi = d.ui;
         TestFolder source;
-        ScriptedUi caseUi;
-        ProfileStore s(caseUi, [&fresh](std::string& f) { f = fresh.Path(); return true; });
-        ASSERT_TRUE(s.EnsureProfileFolder());
-        ASSERT_TRUE(WriteText(JoinPath(s.Folder(), "A.txt"), kAccessPoint));
-        ASSERT_TRUE(WriteText(JoinPath(s.Folder(), "sort.ini"), "A.txt\n"));
+        d.Profiles({"A.txt"});
+        d.Order({"A.txt"});
         const std::string sourcePath = source / c.sourceName;
         ASSERT_TRUE(WriteText(sourcePath, c.sourceContent));
         caseUi.chosen = {sourcePath};
 
         s.ImportProfile();
-        EXPECT_EQ(ReadText(JoinPath(s.Folder(), "sort.ini")), Joined(c.orderAfter));
+        EXPECT_EQ(d.OrderText(), Joined(c.orderAfter));
         Lines expected;
         if (c.messageIsImportFail) expected.push_back("message[] Import fail! You already have the same file!");
         if (c.messageIsNotAProfile) expected.push_back("message[] " + sourcePath + " is not a correct ZEL profile");
         EXPECT_EQ(caseUi.Messages(), expected);
         const bool copied = !c.messageIsImportFail && !c.messageIsNotAProfile;
         if (copied) {
-            EXPECT_EQ(ReadText(JoinPath(s.Folder(), c.sourceName)), c.sourceContent);
+            EXPECT_EQ(ReadText(d.In(c.sourceName)), c.sourceContent);
             EXPECT_EQ(caseUi.Rows(), (Lines{"Home", "A"}));
         } else if (!c.sameNameInFolder) {
-            EXPECT_FALSE(PathExists(JoinPath(s.Folder(), c.sourceName)));
+            EXPECT_FALSE(PathExists(d.In(c.sourceName)));
         } else {
-            EXPECT_EQ(ReadText(JoinPath(s.Folder(), c.sourceName)), kAccessPoint);  // not replaced
+            EXPECT_EQ(ReadText(d.In(c.sourceName)), kAccessPoint);  // not replaced
         }
     }
 }
@@ -473,20 +462,19 @@ TEST_F(StoreTest, ScratchFileThatCannotBeWrittenLeavesTheOrderFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TestFolder fresh;
+        StoreOnDisk d;
+        ProfileStore& s = d.store;
+        ScriptedUi& caseUi = d.ui;
         TestFolder source;
-        ScriptedUi caseUi;
-        ProfileStore s(caseUi, [&fresh](std::string& f) { f = fresh.Path(); return true; });
-        ASSERT_TRUE(s.EnsureProfileFolder());
-        for (const char* n : {"A.txt", "B.txt", "C.txt"}) ASSERT_TRUE(WriteText(JoinPath(s.Folder(), n), kAccessPoint));
+        d.Profiles({"A.txt", "B.txt", "C.txt"});
         const std::string order = "A.txt\nGone.txt\nB.txt\nC.txt\n";
-        ASSERT_TRUE(WriteText(JoinPath(s.Folder(), "sort.ini"), order));
+        ASSERT_TRUE(WriteText(d.In("sort.ini"), order));
         ASSERT_TRUE(WriteText(JoinPath(source.Path(), "Home.txt"), kAccessPoint));
         // A folder in the scratch file's place: it can't be opened for writing.
-        ASSERT_TRUE(MakeFolder(JoinPath(s.Folder(), "sort1.ini")));
+        ASSERT_TRUE(MakeFolder(d.In("sort1.ini")));
 
         c.run(s, caseUi, source.Path());
-        EXPECT_EQ(ReadText(JoinPath(s.Folder(), "sort.ini")), order);
+        EXPECT_EQ(d.OrderText(), order);
         Lines expected;
         for (const std::string& m : c.messages)
             expected.push_back(m == "<open ini path>" ? "message[] Open INI File " + s.OrderFilePath() + " fail!" : m);
