@@ -1,5 +1,7 @@
 #include "service_test_util.h"
 
+#include <tlhelp32.h>
+
 #include "ChildProcess.h"
 #include "WinePaths.h"
 
@@ -97,20 +99,34 @@ bool CreateTestService(const char* name, const std::string& path) {
 }
 
 void ServiceCleanup::Remove() {
-  Sc manager(OpenSCManagerA(nullptr, nullptr, SC_MANAGER_ALL_ACCESS));
-  if (manager) {
+  {
+    Sc manager(OpenSCManagerA(nullptr, nullptr, SC_MANAGER_ALL_ACCESS));
+    if (!manager) return;
     Sc service(OpenServiceA(manager.get(), name_.c_str(), SERVICE_ALL_ACCESS));
-    if (service) {
-      SERVICE_STATUS status{};
-      if (QueryServiceStatus(service.get(), &status) && status.dwCurrentState != SERVICE_STOPPED) {
-        if (status.dwCurrentState == SERVICE_START_PENDING) WaitForState(name_.c_str(), SERVICE_RUNNING, 5000);
-        ControlService(service.get(), SERVICE_CONTROL_STOP, &status);
-        WaitForState(name_.c_str(), SERVICE_STOPPED, 10000);
-      }
-      DeleteService(service.get());
+    if (!service) {
+      KillProcessesNamed(kStandInExe);
+      return;
     }
+    SERVICE_STATUS status{};
+    if (QueryServiceStatus(service.get(), &status) && status.dwCurrentState != SERVICE_STOPPED) {
+      if (status.dwCurrentState == SERVICE_START_PENDING)
+        WaitForState(name_.c_str(), SERVICE_RUNNING, 5000);
+      // The service process may still hold the service open after it has
+      // reported the stop; the service is gone only once that process is.
+      HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, ServiceProcessId(name_.c_str()));
+      ControlService(service.get(), SERVICE_CONTROL_STOP, &status);
+      WaitForState(name_.c_str(), SERVICE_STOPPED, 10000);
+      if (process) {
+        WaitForSingleObject(process, 10000);
+        CloseHandle(process);
+      }
+    }
+    DeleteService(service.get());
   }
   KillProcessesNamed(kStandInExe);
+  // Deletion completes when the last handle to the service is closed.
+  const DWORD start = GetTickCount();
+  while (QueryInstalled(name_.c_str()).exists && GetTickCount() - start < 10000) Sleep(100);
 }
 
 ProgramPathSetting::ProgramPathSetting() {
@@ -171,3 +187,41 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 std::string RcvServicePath() { return WinPathOf(ZEL_RCVSERVICE_EXE); }
 std::string SvcBuilderPath() { return WinPathOf(ZEL_SVCBUILDER_EXE); }
 std::string StandInPath() { return WinPathOf(ZEL_STAND_IN_EXE); }
+
+int CountProcessesNamed(const char* exeName) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return 0;
+  int count = 0;
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+    if (lstrcmpiA(entry.szExeFile, exeName) == 0) ++count;
+  CloseHandle(snapshot);
+  return count;
+}
+
+DWORD ServiceProcessId(const char* name) {
+  Sc manager(OpenSCManagerA(nullptr, nullptr, SC_MANAGER_CONNECT));
+  if (!manager) return 0;
+  Sc service(OpenServiceA(manager.get(), name, SERVICE_QUERY_STATUS));
+  if (!service) return 0;
+  SERVICE_STATUS_PROCESS status{};
+  DWORD needed = 0;
+  if (!QueryServiceStatusEx(service.get(), SC_STATUS_PROCESS_INFO, reinterpret_cast<BYTE*>(&status),
+                            sizeof status, &needed))
+    return 0;
+  return status.dwProcessId;
+}
+
+bool SetStartType(const char* name, DWORD startType) {
+  Sc manager(OpenSCManagerA(nullptr, nullptr, SC_MANAGER_CONNECT));
+  if (!manager) return false;
+  Sc service(OpenServiceA(manager.get(), name, SERVICE_CHANGE_CONFIG));
+  if (!service) return false;
+  return ChangeServiceConfigA(service.get(), SERVICE_NO_CHANGE, startType, SERVICE_NO_CHANGE, nullptr,
+                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) != FALSE;
+}
+
+bool FileExists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}

@@ -1,0 +1,126 @@
+// The service host run by Wine's service manager, with a stand-in child that
+// waits for WM_QUIT in place of the notify listener.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ChildProcess.h"
+#include "service_ops.h"
+#include "service_test_util.h"
+
+namespace {
+
+constexpr char kName[] = "ZEL904Svc";
+// The watch thread looks every 5000 ms and the stop operation then waits
+// 4000 ms; the rest is room for a slow machine.
+constexpr DWORD kChildEndNoticedMs = 5000 + 4000 + 6000;
+
+class RunningServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DeleteFileA(QuitMarker().c_str());
+    ASSERT_EQ(InstallServiceOp(RcvServicePath().c_str(), kName, "ZEL904 File Transfer Service"), 0u);
+  }
+  void TearDown() override { DeleteFileA(QuitMarker().c_str()); }
+
+  static std::string QuitMarker() { return StandInPath() + ".quit"; }
+
+  // Starts the service with the stand-in as its program, through "-s".
+  void StartWithStandIn() {
+    ASSERT_TRUE(setting_.Set(StandInPath()));
+    ASSERT_EQ(RunToEnd(Quoted(RcvServicePath()) + " -s"), 0);
+    ASSERT_TRUE(WaitForState(kName, SERVICE_RUNNING, 10000)) << "state " << StateOf(kName);
+    ASSERT_EQ(CountProcessesNamed(kStandInExe), 1);
+  }
+
+  ServiceCleanup cleanup_{kName};
+  ProgramPathSetting setting_;
+};
+
+TEST_F(RunningServiceTest, RunsTheRecordedProgramUntilStopped) {
+  StartWithStandIn();
+  ASSERT_EQ(RunToEnd(Quoted(RcvServicePath()) + " -k"), 0);
+  EXPECT_EQ(StateOf(kName), static_cast<DWORD>(SERVICE_STOPPED));
+  EXPECT_EQ(CountProcessesNamed(kStandInExe), 0);
+  // The child was asked to end through its primary thread before it was ended.
+  EXPECT_TRUE(FileExists(QuitMarker()));
+}
+
+TEST_F(RunningServiceTest, StartOnARunningServiceOnlySetsAutomaticStart) {
+  StartWithStandIn();
+  const DWORD pid = ServiceProcessId(kName);
+  ASSERT_NE(pid, 0u);
+  ASSERT_TRUE(SetStartType(kName, SERVICE_DEMAND_START));
+  EXPECT_EQ(RunToEnd(Quoted(RcvServicePath()) + " -S"), 0);
+  EXPECT_EQ(StateOf(kName), static_cast<DWORD>(SERVICE_RUNNING));
+  EXPECT_EQ(ServiceProcessId(kName), pid);
+  EXPECT_EQ(CountProcessesNamed(kStandInExe), 1);
+  EXPECT_EQ(QueryInstalled(kName).startType, static_cast<DWORD>(SERVICE_AUTO_START));
+}
+
+TEST_F(RunningServiceTest, PauseKeepsTheChildAndContinueResumes) {
+  StartWithStandIn();
+  struct {
+    DWORD control;
+    DWORD state;
+  } steps[] = {
+      {SERVICE_CONTROL_PAUSE, SERVICE_PAUSED},
+      {SERVICE_CONTROL_INTERROGATE, SERVICE_PAUSED},
+      {SERVICE_CONTROL_CONTINUE, SERVICE_RUNNING},
+      {SERVICE_CONTROL_INTERROGATE, SERVICE_RUNNING},
+  };
+  for (const auto& s : steps) {
+    EXPECT_TRUE(SendControl(kName, s.control)) << "control " << s.control;
+    EXPECT_TRUE(WaitForState(kName, s.state, 5000)) << "control " << s.control;
+    EXPECT_EQ(CountProcessesNamed(kStandInExe), 1) << "control " << s.control;
+  }
+  EXPECT_FALSE(FileExists(QuitMarker()));
+}
+
+TEST_F(RunningServiceTest, ChildEndingStopsTheService) {
+  StartWithStandIn();
+  ASSERT_EQ(KillProcessesNamed(kStandInExe), 1);
+  EXPECT_TRUE(WaitForState(kName, SERVICE_STOPPED, kChildEndNoticedMs)) << "state " << StateOf(kName);
+}
+
+// A child that ends while the service is paused must not leave the service
+// paused, or running once continued, with nothing behind it.
+TEST_F(RunningServiceTest, ChildEndingWhilePausedStopsTheServiceOnceContinued) {
+  StartWithStandIn();
+  ASSERT_TRUE(SendControl(kName, SERVICE_CONTROL_PAUSE));
+  ASSERT_TRUE(WaitForState(kName, SERVICE_PAUSED, 5000));
+  ASSERT_EQ(KillProcessesNamed(kStandInExe), 1);
+  Sleep(6000);  // one pass of the watch thread
+  EXPECT_EQ(StateOf(kName), static_cast<DWORD>(SERVICE_PAUSED));
+  ASSERT_TRUE(SendControl(kName, SERVICE_CONTROL_CONTINUE));
+  EXPECT_TRUE(WaitForState(kName, SERVICE_STOPPED, kChildEndNoticedMs)) << "state " << StateOf(kName);
+}
+
+TEST_F(RunningServiceTest, WithoutARunnableProgramTheServiceStopsAtOnce) {
+  struct {
+    const char* what;
+    bool key;
+    const char* value;
+  } cases[] = {
+      {"no key", false, nullptr},
+      {"key without value", true, nullptr},
+      {"program missing", true, "C:\\nowhere\\RcvNotify.exe"},
+  };
+  for (const auto& c : cases) {
+    setting_.Remove();
+    if (c.value) {
+      ASSERT_TRUE(setting_.Set(c.value));
+    } else if (c.key) {
+      ASSERT_TRUE(setting_.SetKeyOnly());
+    }
+    StartServiceOp(kName);
+    EXPECT_TRUE(WaitForState(kName, SERVICE_STOPPED, 5000)) << c.what << ": state " << StateOf(kName);
+    EXPECT_EQ(CountProcessesNamed(kStandInExe), 0) << c.what;
+  }
+}
+
+TEST(RcvServiceConsole, WithoutArgumentOutsideTheServiceManagerEndsWithZero) {
+  EXPECT_EQ(RunToEnd(Quoted(RcvServicePath())), 0);
+}
+
+}  // namespace
