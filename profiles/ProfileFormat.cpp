@@ -31,29 +31,6 @@ bool DecimalCode(const std::string& text, int& out) {
     return true;
 }
 
-// The field at a file position (1-based); nullptr for the positions a reader drops.
-std::string* FieldAt(Profile& p, int position) {
-    switch (position) {
-    case 1: return &p.createType;
-    case 2: return &p.ssid;
-    case 3: return &p.ipAddress;
-    case 4: return &p.ftpId;
-    case 5: return &p.ftpPassword;
-    case 6: return &p.serverIp;
-    case 7: return &p.uploadPath;
-    case 8: return &p.key;
-    case 10: return &p.securityCode;
-    case 11: return &p.encryptionCode;
-    case 12: return &p.keyTypeCode;
-    case 13: return &p.subnetMask;
-    case 14: return &p.gateway;
-    case 15: return &p.ftpServer;
-    case 16: return &p.serverPort;
-    case 17: return &p.rfChannel;
-    default: return nullptr;  // 9 repeats the SSID; beyond 17 nothing is kept
-    }
-}
-
 struct CodeText {
     const char* code;
     const char* text;
@@ -81,6 +58,28 @@ const CodeText kServerTypes[] = {{"0", "Pelu File Server"}, {"1", "FTP Server"}}
 
 const char* const kProfileFieldColumn = "Filed";
 const char* const kProfileValueColumn = "Value";
+
+std::string* ProfileFieldAt(Profile& p, int position) {
+    switch (position) {
+    case 1: return &p.createType;
+    case 2: return &p.ssid;
+    case 3: return &p.ipAddress;
+    case 4: return &p.ftpId;
+    case 5: return &p.ftpPassword;
+    case 6: return &p.serverIp;
+    case 7: return &p.uploadPath;
+    case 8: return &p.key;
+    case 10: return &p.securityCode;
+    case 11: return &p.encryptionCode;
+    case 12: return &p.keyTypeCode;
+    case 13: return &p.subnetMask;
+    case 14: return &p.gateway;
+    case 15: return &p.ftpServer;
+    case 16: return &p.serverPort;
+    case 17: return &p.rfChannel;
+    default: return nullptr;  // 9 repeats the SSID; beyond 17 nothing is kept
+    }
+}
 
 bool ProfileCodesOf(const Profile& p, ProfileCodes& out) {
     return DecimalCode(p.createType, out.createType) && out.createType >= 1 && out.createType <= 4 &&
@@ -180,7 +179,7 @@ Profile ParseProfileText(const std::string& text) {
     auto cutFields = [&] {
         std::size_t cut;
         while ((cut = accumulator.find(';')) != std::string::npos) {
-            if (std::string* field = FieldAt(p, position)) field->assign(accumulator, 0, cut);
+            if (std::string* field = ProfileFieldAt(p, position)) field->assign(accumulator, 0, cut);
             accumulator.erase(0, cut + 1);
             ++position;
         }

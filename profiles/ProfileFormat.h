@@ -63,6 +63,10 @@ bool CheckImportFile(const std::string& path);
 // read-back text alike.
 Profile ParseProfileText(const std::string& text);
 
+// The field that holds a file position (1 to 17); nullptr for position 9
+// (a repeat of the SSID that readers skip) and for positions outside 1 to 17.
+std::string* ProfileFieldAt(Profile& p, int position);
+
 // Reads the file at `path` with ParseProfileText. False when it can't be opened.
 bool ReadProfileFile(const std::string& path, Profile& out);
 

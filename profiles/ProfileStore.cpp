@@ -11,6 +11,8 @@
 const char* const kProfileNameRuleMessage = "Profile name is limited up to 15 alphanumerical characters";
 const char* const kSelectProfileMessage = "Please select a profile!";
 const char* const kWarningCaption = "Warning";
+const char* const kImportFileFilter = "ZEL Profile (*.txt)|*.txt|";
+const char* const kImportDefaultExtension = "txt";
 
 namespace {
 

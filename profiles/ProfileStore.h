@@ -20,6 +20,11 @@ bool ProfileNameAllowed(const std::string& name);
 extern const char* const kSelectProfileMessage;
 extern const char* const kWarningCaption;
 
+// The open-file dialog of import: its filter ("|" separates the parts) and
+// default extension.
+extern const char* const kImportFileFilter;
+extern const char* const kImportDefaultExtension;
+
 enum class ProfileIcon { AccessPoint, AdHoc };
 enum class MoveDirection { Up, Down };
 
@@ -38,8 +43,9 @@ public:
     virtual int ProfileRowCount() = 0;
     // Selects the row and gives it the focus.
     virtual void SelectProfileRow(int row) = 0;
-    // Lets the user choose one existing file (filter "ZEL Profile (*.txt)|*.txt|",
-    // default extension "txt", read-only box hidden). False or an empty path: cancelled.
+    // Lets the user choose one existing file (filter kImportFileFilter, default
+    // extension kImportDefaultExtension, read-only box hidden). False or an
+    // empty path: cancelled.
     virtual bool ChooseImportFile(std::string& path) = 0;
 };
 

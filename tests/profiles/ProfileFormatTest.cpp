@@ -198,6 +198,8 @@ TEST(ProfileRead, EveryPositionLandsInItsField) {
                                   p.serverPort,  p.rfChannel};
     const char* expected[] = {"1", "b", "c", "d", "e", "f", "g", "h", "j", "k", "l", "m", "n", "o", "p", "q"};
     for (int i = 0; i < 16; ++i) EXPECT_EQ(fields[i], expected[i]) << "field " << i;
+    for (int position : {0, 9, 18}) EXPECT_EQ(ProfileFieldAt(p, position), nullptr) << position;
+    EXPECT_EQ(ProfileFieldAt(p, 17), &p.rfChannel);
 }
 
 TEST(ProfileCheck, QuickCheckAgainstImportCheck) {
