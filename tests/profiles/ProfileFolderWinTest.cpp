@@ -36,6 +36,42 @@ bool IsFolder(const std::string& path) {
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// Puts the real profile folder back as it was found, also when a check fails
+// half way: the Wine prefix is shared by every test.
+class RealFolderRestorer {
+public:
+    explicit RealFolderRestorer(const std::string& appData)
+        : levels_{appData + "\\Pelu", appData + "\\Pelu\\ZEL", appData + "\\Pelu\\ZEL\\Profile"},
+          order_(levels_[2] + "\\sort.ini") {
+        for (int i = 0; i < 3; ++i) existed_[i] = IsFolder(levels_[i]);
+        hadOrder_ = ReadWholeFile(order_, &oldOrder_);
+    }
+    ~RealFolderRestorer() {
+        if (!profile_.empty()) DeleteFileA(profile_.c_str());
+        if (hadOrder_) {
+            WriteWholeFile(order_, oldOrder_);
+        } else {
+            DeleteFileA(order_.c_str());
+        }
+        for (int i = 2; i >= 0; --i) {
+            if (!existed_[i]) RemoveDirectoryA(levels_[i].c_str());
+        }
+    }
+    RealFolderRestorer(const RealFolderRestorer&) = delete;
+    RealFolderRestorer& operator=(const RealFolderRestorer&) = delete;
+
+    const std::string& Folder() const { return levels_[2]; }
+    void RemoveAlso(const std::string& profile) { profile_ = profile; }
+
+private:
+    std::string levels_[3];
+    std::string order_;
+    bool existed_[3];
+    bool hadOrder_ = false;
+    std::string oldOrder_;
+    std::string profile_;
+};
+
 TEST(ProfileFolder, LiesBelowTheApplicationDataFolder) {
     char shell[MAX_PATH] = {};
     ASSERT_TRUE(SHGetSpecialFolderPathA(nullptr, shell, 26, TRUE));
@@ -46,43 +82,28 @@ TEST(ProfileFolder, LiesBelowTheApplicationDataFolder) {
         EXPECT_EQ(lstrcmpiA(env, appData.c_str()), 0) << env;
     }
 
-    // Remove afterwards only the levels this test made: the prefix is shared.
-    const std::string levels[] = {appData + "\\Pelu", appData + "\\Pelu\\ZEL", appData + "\\Pelu\\ZEL\\Profile"};
-    bool existed[3];
-    for (int i = 0; i < 3; ++i) existed[i] = IsFolder(levels[i]);
+    const bool peluExisted = IsFolder(appData + "\\Pelu");
+    {
+        RealFolderRestorer restorer(appData);
+        SilentUi ui;
+        ProfileStore store(ui);
+        ASSERT_TRUE(store.EnsureProfileFolder());
+        EXPECT_EQ(store.Folder(), restorer.Folder());
+        EXPECT_TRUE(IsFolder(restorer.Folder()));
+        EXPECT_EQ(store.OrderFilePath(), restorer.Folder() + "\\sort.ini");
 
-    SilentUi ui;
-    ProfileStore store(ui);
-    ASSERT_TRUE(store.EnsureProfileFolder());
-    EXPECT_EQ(store.Folder(), levels[2]);
-    EXPECT_TRUE(IsFolder(levels[2]));
-    EXPECT_EQ(store.OrderFilePath(), levels[2] + "\\sort.ini");
-
-    // One round through the real folder, leaving it as it was found.
-    const bool hadOrder = PathExists(store.OrderFilePath());
-    std::string oldOrder;
-    if (hadOrder) {
-        ASSERT_TRUE(ReadWholeFile(store.OrderFilePath(), &oldOrder));
+        // One round through the real folder.
+        const std::string name = "zelwintest" + std::to_string(GetCurrentProcessId());
+        ASSERT_FALSE(PathExists(store.ProfilePath(name)));
+        restorer.RemoveAlso(store.ProfilePath(name));
+        ASSERT_TRUE(WriteText(store.ProfilePath(name), "3;N;"));
+        store.AddProfileEntry(name);
+        EXPECT_TRUE(store.LoadProfileList());
+        EXPECT_NE(ui.log.find("row " + name + "\n"), std::string::npos) << ui.log;
+        store.RemoveProfileEntry(name);
+        EXPECT_FALSE(PathExists(store.ProfilePath(name)));
     }
-    const std::string name = "zelwintest" + std::to_string(GetCurrentProcessId());
-    ASSERT_FALSE(PathExists(store.ProfilePath(name)));
-    ASSERT_TRUE(WriteText(store.ProfilePath(name), "3;N;"));
-    store.AddProfileEntry(name);
-    EXPECT_TRUE(store.LoadProfileList());
-    EXPECT_NE(ui.log.find("row " + name + "\n"), std::string::npos) << ui.log;
-    store.RemoveProfileEntry(name);
-    EXPECT_FALSE(PathExists(store.ProfilePath(name)));
-
-    if (hadOrder) {
-        EXPECT_TRUE(WriteWholeFile(store.OrderFilePath(), oldOrder));
-    } else {
-        EXPECT_TRUE(DeleteFileA(store.OrderFilePath().c_str()));
-    }
-    for (int i = 2; i >= 0; --i) {
-        if (!existed[i]) {
-            EXPECT_TRUE(RemoveDirectoryA(levels[i].c_str())) << levels[i];
-        }
-    }
+    EXPECT_EQ(IsFolder(appData + "\\Pelu"), peluExisted);
 }
 
 TEST(ProfileFiles, Win32Layer) {
