@@ -1,0 +1,342 @@
+// PlRcv and RcvNotify as they run: real programs under Wine, a peer on
+// loopback in the part of the transmitter, real files in a scratch folder.
+#include <gtest/gtest.h>
+
+#include <winsock2.h>
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <cstdio>
+#include <string>
+
+#include "ChildProcess.h"
+#include "MessageBoxWatcher.h"
+#include "TempFolder.h"
+#include "TransferPeer.h"
+#include "WinePaths.h"
+
+namespace {
+
+const DWORD kWait = 20000;
+
+std::string PlRcvPath() { return WinPathOf(PLRCV_PATH); }
+std::string RcvNotifyPath() { return WinPathOf(RCVNOTIFY_PATH); }
+
+std::string DatedPrefix() {
+    SYSTEMTIME now;
+    GetSystemTime(&now);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d_", now.wYear, now.wMonth, now.wDay);
+    return text;
+}
+
+bool Exists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool IsFolder(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool IsEmptyFolder(const std::string& path) {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    bool empty = true;
+    do {
+        std::string name = found.cFileName;
+        if (name != "." && name != "..") empty = false;
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return empty;
+}
+
+int CountProcessesNamed(const char* exeName) {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return -1;
+    int count = 0;
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+        if (lstrcmpiA(entry.szExeFile, exeName) == 0) ++count;
+    CloseHandle(snapshot);
+    return count;
+}
+
+// Deterministic file contents that no shifted or truncated copy matches.
+std::string Pattern(size_t size, unsigned seed = 1) {
+    std::string bytes(size, '\0');
+    unsigned state = seed * 2654435761u + 1;
+    for (char& b : bytes) {
+        state = state * 1103515245u + 12345u;
+        b = static_cast<char>(state >> 16);
+    }
+    return bytes;
+}
+
+// Sum of the counts in a run of "%d;Receiving bytes" replies, or -1 when
+// the text is anything else.
+long long ProgressTotal(const std::string& replies) {
+    static const std::string kTail = ";Receiving bytes";
+    long long total = 0;
+    size_t at = 0;
+    while (at < replies.size()) {
+        size_t tail = replies.find(kTail, at);
+        if (tail == std::string::npos || tail == at) return -1;
+        for (size_t i = at; i < tail; ++i)
+            if (replies[i] < '0' || replies[i] > '9') return -1;
+        total += std::stoll(replies.substr(at, tail - at));
+        at = tail + kTail.size();
+    }
+    return total;
+}
+
+std::string ReadFileOrMark(const std::string& path) {
+    std::string bytes;
+    return ReadWholeFile(path, &bytes) ? bytes : std::string("<missing>");
+}
+
+class ReceivingServer : public ::testing::Test {
+protected:
+    // No program is left behind, and no box is shown that the test did not expect.
+    void TearDown() override {
+        KillProcessesNamed("RcvNotify.exe");
+        KillProcessesNamed("PlRcv.exe");
+        auto seen = boxes_.Seen();
+        for (size_t i = expectedBoxes_; i < seen.size(); ++i)
+            ADD_FAILURE() << "unexpected box " << seen[i].caption << ": " << seen[i].text;
+    }
+
+    // Every box is answered, so that none is left hanging.
+    MessageBoxWatcher boxes_{IDOK};
+    size_t expectedBoxes_ = 0;
+
+    void StartServer() { ASSERT_TRUE(server_.Start(PlRcvPath())); }
+
+    // Connects, sends the header and returns the server's first answer.
+    std::string Open(const std::string& header) {
+        if (!peer_.Connect(kWait)) return "<no connection>";
+        peer_.Send(header);
+        return peer_.ReadAnswer(kWait);
+    }
+
+    TempFolder scratch_{"rcv"};
+    ChildProcess server_;
+    TransferPeer peer_;
+};
+
+}  // namespace
+
+// Files of one connection each, stored where their name says.
+TEST_F(ReceivingServer, StoresTheFileWhereTheNameSays) {
+    const std::string dated = DatedPrefix();
+    struct {
+        const char* name;
+        size_t size;
+        size_t piece;          // bytes per send
+        bool folderExists;
+        const char* stored;      // relative to the folder, "@" for the dated prefix; null: no file
+        const char* madeFolder;  // likewise; null: the folder itself
+    } cases[] = {
+        // A missing folder is made when its parent exists.
+        {"IMG_0001.JPG", 12345, 12345, false, "IMG_0001.JPG", nullptr},
+        {"IMG_0001.JPG", 12345, 12345, true, "IMG_0001.JPG", nullptr},
+        {"AB12@IMG_0001.JPG", 10, 10, true, "@AB12\\IMG_0001.JPG", "@AB12"},
+        // The fifth character is "@": tag "user", file "example.com".
+        {"user@example.com", 1, 1, true, "@user\\example.com", "@user"},
+        {"AB12@Sub.fld", 5, 5, true, nullptr, "@AB12"},
+        {"many.bin", 70000, 100, true, "many.bin", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder root("rcv");
+        const std::string folder = root / "in";
+        if (c.folderExists) {
+            ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+        }
+        auto local = [&](std::string relative) {
+            if (relative[0] == '@') relative = dated + relative.substr(1);
+            return folder + "\\" + relative;
+        };
+        const std::string data = Pattern(c.size);
+        StartServer();
+        EXPECT_EQ("ReadyImg;" + std::string(c.name) + ";" + std::to_string(c.size) + ";",
+                  Open(TransferHeaderText(c.name, c.size, folder)));
+        std::string replies = peer_.SendAndCollect(data, c.piece, kWait);
+        EXPECT_EQ(static_cast<long long>(c.size), ProgressTotal(replies)) << replies;
+        EXPECT_EQ(0, server_.Wait(kWait));
+        EXPECT_TRUE(IsFolder(c.madeFolder ? local(c.madeFolder) : folder));
+        if (c.stored) {
+            EXPECT_TRUE(ReadFileOrMark(local(c.stored)) == data) << local(c.stored);
+        } else {
+            EXPECT_TRUE(IsEmptyFolder(local(c.madeFolder)));
+        }
+    }
+}
+
+TEST_F(ReceivingServer, AcknowledgesEachReceiveWithItsCount) {
+    StartServer();
+    std::string folder = scratch_.Path();
+    ASSERT_EQ("ReadyImg;IMG_0001.JPG;10000;",
+              Open(TransferHeaderText("IMG_0001.JPG", 10000, folder)));
+    const std::string data = Pattern(10000);
+    // Each piece waits for its reply, so that each arrives in a receive of its own.
+    const size_t pieces[] = {4000, 4000, 2000};
+    size_t at = 0;
+    for (size_t piece : pieces) {
+        ASSERT_TRUE(peer_.Send(data.substr(at, piece)));
+        std::string expected = std::to_string(piece) + ";Receiving bytes";
+        EXPECT_EQ(expected, peer_.Read(expected.size(), kWait));
+        at += piece;
+    }
+    EXPECT_EQ("", peer_.ReadToEnd(kWait));
+    EXPECT_EQ(0, server_.Wait(kWait));
+    EXPECT_TRUE(ReadFileOrMark(scratch_ / "IMG_0001.JPG") == data);
+}
+
+TEST_F(ReceivingServer, ReplacesAnExistingFile) {
+    ASSERT_TRUE(WriteWholeFile(scratch_ / "a.jpg", std::string(5000, 'o')));
+    StartServer();
+    ASSERT_EQ("ReadyImg;a.jpg;3;", Open(TransferHeaderText("a.jpg", 3, scratch_.Path())));
+    peer_.SendAndCollect("new", 3, kWait);
+    EXPECT_EQ(0, server_.Wait(kWait));
+    EXPECT_EQ("new", ReadFileOrMark(scratch_ / "a.jpg"));
+}
+
+// Bytes sent with the header are dropped; the server waits for the full count.
+TEST_F(ReceivingServer, DropsDataSentWithTheHeader) {
+    StartServer();
+    std::string header = TransferHeaderText("a.bin", 6, scratch_.Path());
+    ASSERT_EQ("ReadyImg;a.bin;6;", Open(header + "xyz"));
+    EXPECT_EQ("6;Receiving bytes", peer_.SendAndCollect("123456", 6, kWait));
+    EXPECT_EQ(0, server_.Wait(kWait));
+    EXPECT_EQ("123456", ReadFileOrMark(scratch_ / "a.bin"));
+}
+
+// A header without the final ";", as the transmitter may send it.
+TEST_F(ReceivingServer, AcceptsAHeaderWithoutFinalSeparator) {
+    StartServer();
+    std::string header = "SendImg;AB12@IMG_0001.JPG;4;" + scratch_.Path();
+    ASSERT_EQ("ReadyImg;AB12@IMG_0001.JPG;4;", Open(header));
+    peer_.SendAndCollect("data", 4, kWait);
+    EXPECT_EQ(0, server_.Wait(kWait));
+    EXPECT_EQ("data", ReadFileOrMark(scratch_ / (DatedPrefix() + "AB12\\IMG_0001.JPG")));
+}
+
+// The file holds exactly what arrived when the peer stops early.
+TEST_F(ReceivingServer, StoresOnlyWhatArrivedWhenThePeerStopsEarly) {
+    StartServer();
+    ASSERT_EQ("ReadyImg;part.jpg;10;", Open(TransferHeaderText("part.jpg", 10, scratch_.Path())));
+    ASSERT_TRUE(peer_.Send("abcd"));
+    EXPECT_EQ("4;Receiving bytes", peer_.Read(17, kWait));
+    peer_.EndSending();
+    EXPECT_EQ("", peer_.ReadToEnd(kWait));
+    EXPECT_EQ(0, server_.Wait(kWait));
+    EXPECT_EQ("abcd", ReadFileOrMark(scratch_ / "part.jpg"));
+}
+
+TEST_F(ReceivingServer, StoresNothingForAnEmptyFile) {
+    struct {
+        const char* header;  // the folder follows
+        const char* reply;
+    } cases[] = {
+        {"SendImg;IMG_0001.JPG;0;", "ReadyImg;IMG_0001.JPG;0;"},
+        {"SendImg;IMG_0001.JPG;none;", "ReadyImg;IMG_0001.JPG;none;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        std::string folder = scratch_ / "new";
+        StartServer();
+        EXPECT_EQ(c.reply, Open(c.header + folder + ";"));
+        EXPECT_EQ("", peer_.ReadToEnd(kWait));
+        EXPECT_EQ(0, server_.Wait(kWait));
+        EXPECT_FALSE(Exists(folder));
+    }
+}
+
+// Refused headers are answered "RecvErr;error;error;" and nothing is stored,
+// above all nothing outside the folder the transmitter names.
+TEST_F(ReceivingServer, RefusesBadHeadersAndStoresNothing) {
+    const std::string folder = scratch_ / "box\\in";
+    ASSERT_TRUE(CreateDirectoryA((scratch_ / "box").c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    const std::string longFolder = folder + "\\" + std::string(119, 'f');
+    struct {
+        std::string header;
+        const char* escaped;  // where an unsafe name would have written, relative to box
+    } cases[] = {
+        {"sendimg;a.jpg;1;" + folder + ";", nullptr},
+        {"SendImg;a.jpg;1;", nullptr},
+        {"SendImg;a.jpg;-5;" + folder + ";", nullptr},
+        {"SendImg;..\\out.jpg;1;" + folder + ";", "out.jpg"},
+        {"SendImg;../out.jpg;1;" + folder + ";", "out.jpg"},
+        {"SendImg;AB12@..;1;" + folder + ";", nullptr},
+        {"SendImg;a/..@out.jpg;1;" + folder + ";", nullptr},
+        {"SendImg;AB12@x:y;1;" + folder + ";", nullptr},
+        {"SendImg;a.jpg;1;" + longFolder + ";", nullptr},
+        {"SendImg;" + std::string(32, 'n') + ";1;" + folder + ";", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        StartServer();
+        EXPECT_EQ("RecvErr;error;error;", Open(c.header));
+        // A transmitter that sends its file anyway changes nothing.
+        peer_.Send("x");
+        EXPECT_EQ("", peer_.ReadToEnd(kWait));
+        EXPECT_EQ(0, server_.Wait(kWait));
+        EXPECT_TRUE(IsEmptyFolder(folder));
+        if (c.escaped) {
+            EXPECT_FALSE(Exists(scratch_ / "box\\" + c.escaped));
+        }
+    }
+}
+
+TEST_F(ReceivingServer, AnswersAPeerThatSendsNoHeader) {
+    StartServer();
+    ASSERT_TRUE(peer_.Connect(kWait));
+    peer_.EndSending();
+    EXPECT_EQ("RecvErr;error;error;", peer_.ReadToEnd(kWait));
+    EXPECT_EQ(0, server_.Wait(kWait));
+}
+
+TEST_F(ReceivingServer, ShowsCannotSaveWhenTheParentFolderIsMissing) {
+    expectedBoxes_ = 1;
+    const std::string folder = scratch_ / "No\\Such";
+    StartServer();
+    ASSERT_EQ("ReadyImg;IMG_0001.JPG;3;", Open(TransferHeaderText("IMG_0001.JPG", 3, folder)));
+    EXPECT_EQ("3;Receiving bytes", peer_.SendAndCollect("abc", 3, kWait));
+    ASSERT_TRUE(boxes_.WaitForCount(1, kWait));
+    EXPECT_EQ(0, server_.Wait(kWait));
+    auto seen = boxes_.Seen();
+    ASSERT_EQ(1u, seen.size());
+    EXPECT_EQ("Pelu server", seen[0].caption);
+    EXPECT_EQ("Cannot save " + folder + "/IMG_0001.JPG!!", seen[0].text);
+    EXPECT_FALSE(Exists(scratch_ / "No"));
+}
+
+TEST_F(ReceivingServer, EndsWithOneWhenThePortIsTaken) {
+    WSADATA data;
+    ASSERT_EQ(0, WSAStartup(MAKEWORD(2, 2), &data));
+    SOCKET taken = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(8000);
+    ASSERT_EQ(0, bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    ASSERT_EQ(0, listen(taken, 1));
+    StartServer();
+    EXPECT_EQ(1, server_.Wait(kWait));
+    closesocket(taken);
+    WSACleanup();
+}
+
+TEST_F(ReceivingServer, TakesALargeFileWhole) {
+    const size_t size = 50u * 1024 * 1024;
+    const std::string data = Pattern(size, 7);
+    StartServer();
+    ASSERT_EQ("ReadyImg;big.bin;52428800;", Open(TransferHeaderText("big.bin", size, scratch_.Path())));
+    std::string replies = peer_.SendAndCollect(data, 1 << 20, 60000);
+    EXPECT_EQ(static_cast<long long>(size), ProgressTotal(replies));
+    EXPECT_EQ(0, server_.Wait(60000));
+    EXPECT_TRUE(ReadFileOrMark(scratch_ / "big.bin") == data);
+}
