@@ -1,0 +1,86 @@
+#include "ComLink.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool MakeRaw(int fd) {
+    termios settings;
+    if (tcgetattr(fd, &settings) != 0) return false;
+    cfmakeraw(&settings);
+    cfsetispeed(&settings, B38400);
+    cfsetospeed(&settings, B38400);
+    return tcsetattr(fd, TCSANOW, &settings) == 0;
+}
+
+std::string LinkTarget(const std::string& link) {
+    char target[512];
+    const ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
+    return length < 0 ? std::string() : std::string(target, static_cast<std::size_t>(length));
+}
+
+}  // namespace
+
+bool ComLink::Open(const std::string& prefix, int comNumber, std::string& error) {
+    Close();
+    const std::string dosdevices = prefix + "/dosdevices";
+    if (access(dosdevices.c_str(), W_OK) != 0) {
+        error = "no writable " + dosdevices;
+        return false;
+    }
+    const std::string link = dosdevices + "/com" + std::to_string(comNumber);
+    struct stat existing;
+    if (lstat(link.c_str(), &existing) == 0) {
+        error = link + " exists already (-> " + LinkTarget(link) + ")";
+        return false;
+    }
+
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
+        error = std::string("pty: ") + std::strerror(errno);
+        Close();
+        return false;
+    }
+    slavePath_ = ptsname(master_);
+    slave_ = open(slavePath_.c_str(), O_RDWR | O_NOCTTY);
+    if (slave_ < 0 || !MakeRaw(slave_) || !MakeRaw(master_)) {
+        error = "pty settings: " + std::string(std::strerror(errno));
+        Close();
+        return false;
+    }
+    if (symlink(slavePath_.c_str(), link.c_str()) != 0) {
+        error = "link " + link + ": " + std::strerror(errno);
+        Close();
+        return false;
+    }
+    linkPath_ = link;
+    comNumber_ = comNumber;
+    return true;
+}
+
+void ComLink::Close() {
+    if (!linkPath_.empty() && LinkTarget(linkPath_) == slavePath_) unlink(linkPath_.c_str());
+    linkPath_.clear();
+    if (slave_ >= 0) close(slave_);
+    if (master_ >= 0) close(master_);
+    slave_ = master_ = -1;
+    comNumber_ = 0;
+}
+
+bool ComLink::Write(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(master_, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The transmitter's end of a pty whose other end Wine sees as a COM port:
+// <prefix>/dosdevices/comN links to the pty, so "\\.\COMN" opens it.
+#include <string>
+
+class ComLink {
+public:
+    ComLink() = default;
+    ~ComLink() { Close(); }
+    ComLink(const ComLink&) = delete;
+    ComLink& operator=(const ComLink&) = delete;
+
+    // Creates the pty and the link; refuses to replace a link that is not ours.
+    bool Open(const std::string& prefix, int comNumber, std::string& error);
+    // Removes the link (when it still points to our pty) and closes the pty.
+    void Close();
+
+    bool IsOpen() const { return master_ >= 0; }
+    int Fd() const { return master_; }
+    int ComNumber() const { return comNumber_; }
+
+    // Writes all bytes (the pty is blocking).
+    bool Write(const std::string& bytes);
+
+private:
+    int master_ = -1;
+    int slave_ = -1;  // kept open so the master never sees a hang-up between PC opens
+    int comNumber_ = 0;
+    std::string slavePath_;
+    std::string linkPath_;
+};
