@@ -479,6 +479,8 @@ TEST_F(StoreTest, ScratchFileThatCannotBeWrittenLeavesTheOrderFile) {
         for (const std::string& m : c.messages)
             expected.push_back(m == "<open ini path>" ? "message[] Open INI File " + s.OrderFilePath() + " fail!" : m);
         EXPECT_EQ(caseUi.Messages(), expected);
+        // A renamed profile not yet put on top stays pending for the next build.
+        EXPECT_EQ(s.PendingFlag(), c.what == std::string("pending name"));
         // Every listed profile is still listed.
         s.LoadProfileList();
         EXPECT_EQ(caseUi.Rows().size(), c.what == std::string("delete") ? 2u : 3u);
