@@ -39,8 +39,8 @@ protected:
                 rgb.insert(rgb.end(), {c.r, c.g, c.b});
             }
         std::string path = Path(name);
-        EXPECT_TRUE(stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3));
-        return path;
+        // An empty path makes the caller's load fail where it is checked.
+        return stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3) ? path : std::string();
     }
 
     std::vector<std::string> written_;

@@ -1,13 +1,13 @@
 // The skin library through the real PLSkin3.dll and PLImgRW3.dll, painting
 // into a memory device context whose pixels are read back.
-#include "SkinCanvas.h"
-#include "SkinLibraries.h"
-#include "TempFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+
+#include "SkinCanvas.h"
+#include "SkinLibraries.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -21,26 +21,24 @@ const unsigned kBlue = Rgb(0, 0, 255);
 class SkinFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(CopyFileA(ImageLibraryPath().c_str(), (folder_ / "PLImgRW3.dll").c_str(), FALSE));
+        ASSERT_TRUE(
+            CopyFileA(ImageLibraryPath().c_str(), (folder_ / "PLImgRW3.dll").c_str(), FALSE));
         ASSERT_NE(skin_.Get(), nullptr);
         ASSERT_TRUE(skin_->SetSkinFolder(folder_.Path().c_str()));
     }
 
-    std::string Folder() const { return folder_.Path(); }
     std::string In(const std::string& name) const { return folder_ / name; }
 
-    void Ini(const char* name, const std::string& text) {
-        ASSERT_TRUE(WriteWholeFile(In(name), text));
-    }
-    void Solid(const char* name, int width, int height, unsigned colour) {
-        ASSERT_TRUE(WritePicture(In(name), width, height, [colour](int, int) { return colour; }));
+    bool Ini(const char* name, const std::string& text) { return WriteWholeFile(In(name), text); }
+    bool Solid(const char* name, int width, int height, unsigned colour) {
+        return WritePicture(In(name), width, height, [colour](int, int) { return colour; });
     }
 
     // Code and text of the pending error, read with a roomy buffer.
     std::string ErrorText(DWORD* code) {
         char text[256];
         std::memset(text, 'x', sizeof text);
-        EXPECT_TRUE(skin_->GetErrorText(code, text, sizeof text));
+        if (!skin_->GetErrorText(code, text, sizeof text)) return "(GetErrorText refused)";
         return text;
     }
 
@@ -48,29 +46,34 @@ protected:
     Skin skin_{SkinLibraryPath()};
 };
 
-// Section `section` of a settings file: one entry per image, each
-// "file,x,y,w,h".
-std::string Section(const char* section, int count, std::initializer_list<const char*> images) {
-    std::string text = std::string("[") + section + "]\r\nSkinNumber=" + std::to_string(count) +
-                       "\r\n";
-    for (size_t number = 1; number <= images.size(); ++number) {
-        text += "Skin" + std::to_string(number) + "=" + section + "_" + std::to_string(number) +
-                "\r\n";
-    }
+// One image of a skin section: its file and its target rectangle.
+struct Entry {
+    const char* file;
+    int x, y, w, h;
+};
+
+// The text of skin section `section` with `count` as its "SkinNumber" and
+// one entry section per image.
+std::string Section(const char* section, int count, std::initializer_list<Entry> images) {
+    std::string text =
+        std::string("[") + section + "]\r\nSkinNumber=" + std::to_string(count) + "\r\n";
+    for (size_t number = 1; number <= images.size(); ++number)
+        text +=
+            "Skin" + std::to_string(number) + "=" + section + "_" + std::to_string(number) + "\r\n";
     int number = 0;
-    for (const char* image : images) {
+    for (const Entry& image : images) {
         ++number;
-        char file[64];
-        int x, y, w, h;
-        sscanf(image, "%63[^,],%d,%d,%d,%d", file, &x, &y, &w, &h);
-        text += std::string("[") + section + "_" + std::to_string(number) + "]\r\nBmpFile=" +
-                file + "\r\nx=" + std::to_string(x) + "\r\ny=" + std::to_string(y) +
-                "\r\nW=" + std::to_string(w) + "\r\nH=" + std::to_string(h) + "\r\n";
+        text += std::string("[") + section + "_" + std::to_string(number) +
+                "]\r\nBmpFile=" + image.file + "\r\nx=" + std::to_string(image.x) +
+                "\r\ny=" + std::to_string(image.y) + "\r\nW=" + std::to_string(image.w) +
+                "\r\nH=" + std::to_string(image.h) + "\r\n";
     }
     return text;
 }
 
-unsigned Coded(int x, int y) { return Rgb(x * 30 + 5, y * 40 + 7, 123); }
+unsigned Coded(int x, int y) {
+    return Rgb(x * 30 + 5, y * 40 + 7, 123);
+}
 
 }  // namespace
 
@@ -95,9 +98,8 @@ TEST_F(SkinFixture, SameSizeImageIsCopiedPixelForPixelWithRowsInPlace) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         ASSERT_TRUE(WritePicture(In("coded.png"), c.width, c.height, Coded));
-        char entry[64];
-        snprintf(entry, sizeof entry, "coded.png,3,2,%d,%d", c.width, c.height);
-        Ini("exact.ini", Section("Exact", 1, {entry}));
+        ASSERT_TRUE(
+            Ini("exact.ini", Section("Exact", 1, {{"coded.png", 3, 2, c.width, c.height}})));
         ASSERT_TRUE(skin_->LoadSkin(nullptr, "exact.ini", "Exact"));
 
         Canvas canvas(20, 20, kPaper);
@@ -114,7 +116,7 @@ TEST_F(SkinFixture, SameSizeImageIsCopiedPixelForPixelWithRowsInPlace) {
 TEST_F(SkinFixture, LargerImageIsCutFromItsLowerLeftCorner) {
     auto colour = [](int x, int y) { return Rgb(x * 2, y * 4, 50); };
     ASSERT_TRUE(WritePicture(In("big.png"), 100, 50, colour));
-    Ini("cut.ini", Section("Cut", 1, {"big.png,0,0,40,20"}));
+    ASSERT_TRUE(Ini("cut.ini", Section("Cut", 1, {{"big.png", 0, 0, 40, 20}})));
     ASSERT_TRUE(skin_->LoadSkin(nullptr, "cut.ini", "Cut"));
 
     Canvas canvas(60, 30, kPaper);
@@ -128,9 +130,9 @@ TEST_F(SkinFixture, LargerImageIsCutFromItsLowerLeftCorner) {
 }
 
 TEST_F(SkinFixture, SmallerImageIsStretchedOverTheWholeTargetWithHalftone) {
-    ASSERT_TRUE(WritePicture(In("small.png"), 40, 20,
-                             [](int x, int) { return x < 20 ? kRed : kBlue; }));
-    Ini("stretch.ini", Section("Stretch", 1, {"small.png,5,5,100,50"}));
+    ASSERT_TRUE(
+        WritePicture(In("small.png"), 40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; }));
+    ASSERT_TRUE(Ini("stretch.ini", Section("Stretch", 1, {{"small.png", 5, 5, 100, 50}})));
     ASSERT_TRUE(skin_->LoadSkin(nullptr, "stretch.ini", "Stretch"));
 
     Canvas canvas(120, 70, kPaper);
@@ -145,8 +147,9 @@ TEST_F(SkinFixture, SmallerImageIsStretchedOverTheWholeTargetWithHalftone) {
 }
 
 TEST_F(SkinFixture, MissingSecondImageFailsWithCodeFiveAndTheFirstStillDraws) {
-    Solid("red.png", 4, 4, kRed);
-    Ini("two.ini", Section("Two", 2, {"red.png,0,0,4,4", "absent.png,10,0,4,4"}));
+    ASSERT_TRUE(Solid("red.png", 4, 4, kRed));
+    ASSERT_TRUE(
+        Ini("two.ini", Section("Two", 2, {{"red.png", 0, 0, 4, 4}, {"absent.png", 10, 0, 4, 4}})));
     EXPECT_FALSE(skin_->LoadSkin(nullptr, "two.ini", "Two"));
 
     DWORD code = 0;
@@ -159,8 +162,9 @@ TEST_F(SkinFixture, MissingSecondImageFailsWithCodeFiveAndTheFirstStillDraws) {
 }
 
 TEST_F(SkinFixture, NegativeCountEmptiesTheListWithoutAnErrorCode) {
-    Solid("red.png", 4, 4, kRed);
-    Ini("skins.ini", Section("Good", 1, {"red.png,0,0,4,4"}) + Section("Negative", -2, {}));
+    ASSERT_TRUE(Solid("red.png", 4, 4, kRed));
+    ASSERT_TRUE(Ini("skins.ini",
+                    Section("Good", 1, {{"red.png", 0, 0, 4, 4}}) + Section("Negative", -2, {})));
     ASSERT_TRUE(skin_->LoadSkin(nullptr, "skins.ini", "Good"));
     EXPECT_FALSE(skin_->LoadSkin(nullptr, "skins.ini", "Negative"));
 
@@ -173,10 +177,10 @@ TEST_F(SkinFixture, NegativeCountEmptiesTheListWithoutAnErrorCode) {
 }
 
 TEST_F(SkinFixture, SecondLoadKeepsOnlyItsOwnImages) {
-    Solid("red.png", 4, 4, kRed);
-    Solid("blue.png", 4, 4, kBlue);
-    Ini("skins.ini", Section("First", 1, {"red.png,0,0,4,4"}) +
-                         Section("Second", 1, {"blue.png,10,0,4,4"}));
+    ASSERT_TRUE(Solid("red.png", 4, 4, kRed));
+    ASSERT_TRUE(Solid("blue.png", 4, 4, kBlue));
+    ASSERT_TRUE(Ini("skins.ini", Section("First", 1, {{"red.png", 0, 0, 4, 4}}) +
+                                     Section("Second", 1, {{"blue.png", 10, 0, 4, 4}})));
     ASSERT_TRUE(skin_->LoadSkin(nullptr, "skins.ini", "First"));
     ASSERT_TRUE(skin_->LoadSkin(nullptr, "skins.ini", "Second"));
 
@@ -189,8 +193,8 @@ TEST_F(SkinFixture, SecondLoadKeepsOnlyItsOwnImages) {
 TEST_F(SkinFixture, DrawNeedsALoadAndADeviceContext) {
     Canvas canvas(10, 10, kPaper);
     EXPECT_FALSE(skin_->Draw(canvas.Dc()));
-    Solid("red.png", 4, 4, kRed);
-    Ini("one.ini", Section("One", 1, {"red.png,0,0,4,4"}));
+    ASSERT_TRUE(Solid("red.png", 4, 4, kRed));
+    ASSERT_TRUE(Ini("one.ini", Section("One", 1, {{"red.png", 0, 0, 4, 4}})));
     ASSERT_TRUE(skin_->LoadSkin(nullptr, "one.ini", "One"));
     EXPECT_FALSE(skin_->Draw(nullptr));
     EXPECT_TRUE(skin_->Draw(canvas.Dc()));
@@ -199,7 +203,8 @@ TEST_F(SkinFixture, DrawNeedsALoadAndADeviceContext) {
 TEST_F(SkinFixture, DefaultSectionAndTheFolderArgument) {
     TempFolder other("skin-other");
     ASSERT_TRUE(WritePicture(other / "red.png", 2, 2, [](int, int) { return kRed; }));
-    ASSERT_TRUE(WriteWholeFile(other / "info.ini", Section("SkinInfo", 1, {"red.png,0,0,2,2"})));
+    ASSERT_TRUE(
+        WriteWholeFile(other / "info.ini", Section("SkinInfo", 1, {{"red.png", 0, 0, 2, 2}})));
     // The folder argument wins over the skin folder, and the section
     // defaults to "SkinInfo".
     ASSERT_TRUE(skin_->LoadSkin(other.Path().c_str(), "info.ini", nullptr));
@@ -209,8 +214,8 @@ TEST_F(SkinFixture, DefaultSectionAndTheFolderArgument) {
 }
 
 TEST_F(SkinFixture, LoadAndDrawReadsFromTheSkinFolder) {
-    Solid("red.png", 2, 2, kRed);
-    Ini("one.ini", Section("One", 1, {"red.png,1,1,2,2"}));
+    ASSERT_TRUE(Solid("red.png", 2, 2, kRed));
+    ASSERT_TRUE(Ini("one.ini", Section("One", 1, {{"red.png", 1, 1, 2, 2}})));
     Canvas canvas(4, 4, kPaper);
     EXPECT_TRUE(skin_->LoadAndDraw("one.ini", "One", canvas.Dc()));
     EXPECT_EQ(canvas.At(1, 1), kRed);
@@ -218,9 +223,10 @@ TEST_F(SkinFixture, LoadAndDrawReadsFromTheSkinFolder) {
 }
 
 TEST_F(SkinFixture, LoadIntoRectAndDrawPutsEveryImageIntoTheGivenRectangle) {
-    Solid("red.png", 2, 2, kRed);
-    Solid("blue.png", 2, 2, kBlue);
-    Ini("two.ini", Section("Two", 2, {"red.png,0,0,2,2", "blue.png,30,0,2,2"}));
+    ASSERT_TRUE(Solid("red.png", 2, 2, kRed));
+    ASSERT_TRUE(Solid("blue.png", 2, 2, kBlue));
+    ASSERT_TRUE(
+        Ini("two.ini", Section("Two", 2, {{"red.png", 0, 0, 2, 2}, {"blue.png", 30, 0, 2, 2}})));
     Canvas canvas(40, 20, kPaper);
     const RECT target = {10, 10, 20, 20};
     EXPECT_TRUE(skin_->LoadIntoRectAndDraw("two.ini", "Two", &target, canvas.Dc()));
@@ -230,9 +236,9 @@ TEST_F(SkinFixture, LoadIntoRectAndDrawPutsEveryImageIntoTheGivenRectangle) {
 }
 
 TEST_F(SkinFixture, FailedLoadsReportTheirCodeAndText) {
-    Ini("notapicture.png", "plain text");
-    Ini("skins.ini", Section("Zero", 0, {}) + "[NoCount]\r\nSkin1=x\r\n" +
-                         Section("Broken", 1, {"notapicture.png,0,0,4,4"}));
+    ASSERT_TRUE(Ini("notapicture.png", "plain text"));
+    ASSERT_TRUE(Ini("skins.ini", Section("Zero", 0, {}) + "[NoCount]\r\nSkin1=x\r\n" +
+                                     Section("Broken", 1, {{"notapicture.png", 0, 0, 4, 4}})));
     struct {
         const char* iniName;
         const char* section;
@@ -259,7 +265,7 @@ TEST(SkinWithoutImageLibrary, LoadFailsWithCodeFour) {
     TempFolder settings("skin-settings");
     TempFolder empty("skin-empty");
     ASSERT_TRUE(WritePicture(settings / "red.png", 2, 2, [](int, int) { return kRed; }));
-    ASSERT_TRUE(WriteWholeFile(settings / "one.ini", Section("One", 1, {"red.png,0,0,2,2"})));
+    ASSERT_TRUE(WriteWholeFile(settings / "one.ini", Section("One", 1, {{"red.png", 0, 0, 2, 2}})));
     Skin skin(SkinLibraryPath());
     ASSERT_NE(skin.Get(), nullptr);
     skin->SetSkinFolder(empty.Path().c_str());
@@ -298,10 +304,11 @@ TEST_F(SkinFixture, ErrorCodeAloneWithoutATextBuffer) {
 }
 
 TEST_F(SkinFixture, ErrorTextsAreTranslatedThroughTheSkinFoldersLanguageSection) {
-    Ini("PLSkin.ini",
-        "[Language]\r\n"
-        "Open file failed.=Skin settings are missing\r\n"
-        "The skin number is zero.=A translation far longer than the thirty characters\r\n");
+    ASSERT_TRUE(
+        Ini("PLSkin.ini",
+            "[Language]\r\n"
+            "Open file failed.=Skin settings are missing\r\n"
+            "The skin number is zero.=A translation far longer than the thirty characters\r\n"));
     struct {
         const char* section;  // of absent.ini, or of a file without it
         const char* iniName;
@@ -321,8 +328,8 @@ TEST_F(SkinFixture, ErrorTextsAreTranslatedThroughTheSkinFoldersLanguageSection)
     }
 
     // A text the language section does not name stays English.
-    Ini("notapicture.png", "plain text");
-    Ini("broken.ini", Section("Broken", 1, {"notapicture.png,0,0,4,4"}));
+    ASSERT_TRUE(Ini("notapicture.png", "plain text"));
+    ASSERT_TRUE(Ini("broken.ini", Section("Broken", 1, {{"notapicture.png", 0, 0, 4, 4}})));
     EXPECT_FALSE(skin_->LoadSkin(nullptr, "broken.ini", "Broken"));
     DWORD code = 0;
     EXPECT_EQ(ErrorText(&code), "Create image file failure.");
