@@ -18,12 +18,17 @@ constexpr DWORD kChildEndNoticedMs = 5000 + 4000 + 6000;
 class RunningServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DeleteFileA(QuitMarker().c_str());
+    DeleteMarkers();
     ASSERT_EQ(InstallServiceOp(RcvServicePath().c_str(), kName, "ZEL904 File Transfer Service"), 0u);
   }
-  void TearDown() override { DeleteFileA(QuitMarker().c_str()); }
+  void TearDown() override { DeleteMarkers(); }
 
   static std::string QuitMarker() { return StandInPath() + ".quit"; }
+  static std::string ReadyMarker() { return StandInPath() + ".ready"; }
+  static void DeleteMarkers() {
+    DeleteFileA(QuitMarker().c_str());
+    DeleteFileA(ReadyMarker().c_str());
+  }
 
   // Starts the service with the stand-in as its program, through "-s".
   void StartWithStandIn() {
@@ -31,6 +36,8 @@ class RunningServiceTest : public ::testing::Test {
     ASSERT_EQ(RunToEnd(Quoted(RcvServicePath()) + " -s"), 0);
     ASSERT_TRUE(WaitForState(kName, SERVICE_RUNNING, 10000)) << "state " << StateOf(kName);
     ASSERT_EQ(CountProcessesNamed(kStandInExe), 1);
+    for (int i = 0; i < 100 && !FileExists(ReadyMarker()); ++i) Sleep(50);
+    ASSERT_TRUE(FileExists(ReadyMarker()));
   }
 
   ServiceCleanup cleanup_{kName};

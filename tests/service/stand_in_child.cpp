@@ -1,22 +1,31 @@
 // Stands in for the notify listener under the service host: it runs until its
-// primary thread gets WM_QUIT, and then leaves a ".quit" file beside itself
-// so that a test can tell a polite end from a terminated one.
+// primary thread gets WM_QUIT. Beside itself it leaves a ".ready" file once
+// a quit message can reach it, and a ".quit" file when one did, so that a
+// test can tell a polite end from a terminated one.
 #include <windows.h>
 
 #include <string>
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  MSG msg;
-  // Makes the thread's message queue, so that a quit message posted at once is kept.
-  PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
-  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-  }
+namespace {
+
+void LeaveMarker(const char* suffix) {
   char path[MAX_PATH];
   DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
-  if (n > 0 && n < sizeof path) {
-    std::string marker = std::string(path, n) + ".quit";
-    HANDLE f = CreateFileA(marker.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (f != INVALID_HANDLE_VALUE) CloseHandle(f);
+  if (n == 0 || n >= sizeof path) return;
+  const std::string marker = std::string(path, n) + suffix;
+  HANDLE f = CreateFileA(marker.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (f != INVALID_HANDLE_VALUE) CloseHandle(f);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  MSG msg;
+  // A thread message posted before the queue exists is lost.
+  PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
+  LeaveMarker(".ready");
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
   }
+  LeaveMarker(".quit");
   return 0;
 }
