@@ -1,0 +1,334 @@
+// ZEL.exe as a user meets it: started from its own folder, driven by the
+// messages a user's clicks produce, its state read back from its windows.
+#include "ChildProcess.h"
+#include "MessageBoxWatcher.h"
+#include "TempFolder.h"
+#include "WinePaths.h"
+#include "ZelWindows.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+
+namespace {
+
+const char kTitle[] = "ZEL PC Kit";
+const char kLeaveQuestion[] = "Do you want to leave without creating profile completely?";
+
+struct MainSearch {
+    DWORD pid;
+    HWND found;
+};
+
+BOOL CALLBACK FindMain(HWND hwnd, LPARAM param) {
+    auto* search = reinterpret_cast<MainSearch*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid == search->pid && IsWindowVisible(hwnd) && TextOf(hwnd) == kTitle) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND MainWindowOf(DWORD pid) {
+    MainSearch search = {pid, nullptr};
+    EnumWindows(FindMain, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// One copy of ZEL.exe in a folder of its own (a copy per test, so that the
+// copies of one test never count those of another).
+class ZelCopy {
+public:
+    ZelCopy() : exe_(folder_ / "ZEL.exe") {
+        CopyFileA(WinPathOf(ZEL_EXE).c_str(), exe_.c_str(), FALSE);
+    }
+    const std::string& Exe() const { return exe_; }
+    const std::string& Folder() const { return folder_.Path(); }
+
+    // Starts a copy; the process is ended by the caller's ChildProcess.
+    bool Start(ChildProcess& process) { return process.Start("\"" + exe_ + "\"", folder_.Path().c_str()); }
+
+private:
+    TempFolder folder_{"zelapp"};
+    std::string exe_;
+};
+
+bool Visible(HWND main, int id) { return IsWindowVisible(GetDlgItem(main, id)) != FALSE; }
+bool Enabled(HWND main, int id) { return IsWindowEnabled(GetDlgItem(main, id)) != FALSE; }
+
+class ZelAppTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(copy_.Start(process_));
+        ASSERT_TRUE(WaitUntil([&] { return (main_ = MainWindowOf(process_.Id())) != nullptr; }));
+        ASSERT_TRUE(WaitUntil([&] { return ShownPage(main_) == kExisting; }));
+    }
+
+    // A click as the system button turns it into: posted, so that a
+    // question the click asks does not hold the test.
+    void Click(HWND window, int id) { PostMessageA(GetDlgItem(window, id), BM_CLICK, 0, 0); }
+    void ClickOnPage(int page, int id) { PostMessageA(PageItem(main_, page, id), BM_CLICK, 0, 0); }
+
+    testing::AssertionResult Shows(int page) {
+        if (WaitUntil([&] { return ShownPage(main_) == page; })) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "shown page " << ShownPage(main_) << ", expected " << page;
+    }
+
+    // Text of the stand-in page that shows the wizard's fields.
+    std::string PageState(int page) { return TextOf(PageItem(main_, page, IDC_PLACEHOLDER_STATE)); }
+
+    ZelCopy copy_;
+    ChildProcess process_;
+    HWND main_ = nullptr;
+};
+
+TEST_F(ZelAppTest, StartsInTheExistingProfilesView) {
+    RECT window;
+    GetWindowRect(main_, &window);
+    EXPECT_EQ(window.right - window.left, 640);
+    EXPECT_EQ(window.bottom - window.top, 480);
+    EXPECT_EQ(TextOf(GetDlgItem(main_, IDC_VERSION_LABEL)), "ver 1.0.2.3");
+    EXPECT_EQ(TextOf(GetDlgItem(main_, IDC_CREATE_PROFILE)), "Create a new profile");
+    EXPECT_EQ(TextOf(GetDlgItem(main_, IDC_EXISTING_PROFILES)), "Existing Profiles");
+    for (int id = IDC_STEP1_LABEL; id <= IDC_STEP5_LABEL; ++id) EXPECT_FALSE(Visible(main_, id)) << id;
+    EXPECT_FALSE(Enabled(main_, IDC_EXISTING_PROFILES));
+    EXPECT_TRUE(Enabled(main_, IDC_CREATE_PROFILE));
+
+    // The page sits in the child area.
+    RECT page;
+    GetWindowRect(GetDlgItem(main_, kExisting), &page);
+    POINT origin = {page.left, page.top};
+    ScreenToClient(main_, &origin);
+    EXPECT_EQ(origin.x, 180);
+    EXPECT_EQ(origin.y, 65);
+    EXPECT_EQ(page.right - page.left, 430);
+    EXPECT_EQ(page.bottom - page.top, 370);
+}
+
+TEST_F(ZelAppTest, StartOfStepOneSetsTheNetworkTypeAndOpensStepTwo) {
+    struct Case {
+        int startButton;
+        const char* title;
+        const char* networkType;
+    } cases[] = {
+        {IDC_START_INFRASTRUCTURE, "Infrastructure", "networkType=3"},
+        {IDC_START_ADHOC, "Ad-hoc", "networkType=2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Click(main_, IDC_CREATE_PROFILE);
+        ASSERT_TRUE(Shows(kStep1));
+        for (int id = IDC_STEP1_LABEL; id <= IDC_STEP5_LABEL; ++id) EXPECT_TRUE(Visible(main_, id)) << id;
+        EXPECT_TRUE(Enabled(main_, IDC_EXISTING_PROFILES));
+        EXPECT_FALSE(Enabled(main_, IDC_CREATE_PROFILE));
+        EXPECT_EQ(TextOf(PageItem(main_, kStep1, IDC_INFRASTRUCTURE_FRAME)), "Infrastructure");
+        EXPECT_EQ(TextOf(PageItem(main_, kStep1, IDC_ADHOC_FRAME)), "Ad-hoc");
+
+        ClickOnPage(kStep1, c.startButton);
+        ASSERT_TRUE(Shows(kStep2));
+        EXPECT_EQ(GetDlgItem(main_, kStep1), nullptr) << "step 1 must be destroyed, not hidden";
+        EXPECT_EQ(TextOf(PageItem(main_, kStep2, IDC_TITLE)), c.title);
+        EXPECT_NE(PageState(kStep2).find(c.networkType), std::string::npos) << PageState(kStep2);
+
+        // Back to the existing profiles, confirming the question step 2 brings.
+        MessageBoxWatcher yes(IDYES);
+        Click(main_, IDC_EXISTING_PROFILES);
+        ASSERT_TRUE(Shows(kExisting));
+    }
+}
+
+TEST_F(ZelAppTest, LeavingTheWizardAsksOnlyOnceStepTwoWasShown) {
+    std::atomic<int> answer{IDNO};
+    MessageBoxWatcher watcher([&](const std::string&, const std::string&) { return answer.load(); });
+
+    // Step 1 only: no question.
+    Click(main_, IDC_CREATE_PROFILE);
+    ASSERT_TRUE(Shows(kStep1));
+    Click(main_, IDC_EXISTING_PROFILES);
+    ASSERT_TRUE(Shows(kExisting));
+    EXPECT_TRUE(watcher.Seen().empty());
+
+    // Step 2 shown: the question; No leaves the step as it is.
+    Click(main_, IDC_CREATE_PROFILE);
+    ASSERT_TRUE(Shows(kStep1));
+    ClickOnPage(kStep1, IDC_START_ADHOC);
+    ASSERT_TRUE(Shows(kStep2));
+    HWND step2 = GetDlgItem(main_, kStep2);
+    Click(main_, IDC_EXISTING_PROFILES);
+    ASSERT_TRUE(watcher.WaitForCount(1, 15000));
+    EXPECT_EQ(watcher.Seen()[0].caption, "Warning");
+    EXPECT_EQ(watcher.Seen()[0].text, kLeaveQuestion);
+    EXPECT_EQ(watcher.Seen()[0].answer, IDNO);
+    ASSERT_TRUE(Shows(kStep2));
+    EXPECT_EQ(GetDlgItem(main_, kStep2), step2) << "No must leave the same step window";
+    EXPECT_TRUE(Enabled(main_, IDC_EXISTING_PROFILES));
+
+    // Back to step 1 keeps the wizard in creation: asked again, Yes leaves.
+    ClickOnPage(kStep2, IDC_BACK);
+    ASSERT_TRUE(Shows(kStep1));
+    answer = IDYES;
+    Click(main_, IDC_EXISTING_PROFILES);
+    ASSERT_TRUE(watcher.WaitForCount(2, 15000));
+    ASSERT_TRUE(Shows(kExisting));
+    EXPECT_FALSE(Enabled(main_, IDC_EXISTING_PROFILES));
+    EXPECT_TRUE(Enabled(main_, IDC_CREATE_PROFILE));
+    for (int id = IDC_STEP1_LABEL; id <= IDC_STEP5_LABEL; ++id) EXPECT_FALSE(Visible(main_, id)) << id;
+}
+
+TEST_F(ZelAppTest, ChoosingTheTypeAgainClearsStepFlagsAndSavingEndsTheCreation) {
+    MessageBoxWatcher watcher(IDNO);
+    Click(main_, IDC_CREATE_PROFILE);
+    ASSERT_TRUE(Shows(kStep1));
+    ClickOnPage(kStep1, IDC_START_INFRASTRUCTURE);
+    ASSERT_TRUE(Shows(kStep2));
+    EXPECT_NE(PageState(kStep2).find("ipStepDone=0"), std::string::npos);
+    ClickOnPage(kStep2, IDC_NEXT);
+    ASSERT_TRUE(Shows(kStep3));
+    EXPECT_NE(PageState(kStep3).find("ipStepDone=1"), std::string::npos);
+
+    // Back twice and a new choice: step 2 opens with its defaults again.
+    ClickOnPage(kStep3, IDC_BACK);
+    ASSERT_TRUE(Shows(kStep2));
+    EXPECT_NE(PageState(kStep2).find("ipStepDone=1"), std::string::npos) << "kept while going back";
+    ClickOnPage(kStep2, IDC_BACK);
+    ASSERT_TRUE(Shows(kStep1));
+    ClickOnPage(kStep1, IDC_START_ADHOC);
+    ASSERT_TRUE(Shows(kStep2));
+    EXPECT_NE(PageState(kStep2).find("networkType=2\r\nipAuto=1\r\nipStepDone=0"), std::string::npos)
+        << PageState(kStep2);
+
+    // Through to Save: back in the existing profiles, with nothing in creation.
+    const int pages[] = {kStep2, kStep3, kStep4, kStep5};
+    for (int page : pages) {
+        ASSERT_TRUE(Shows(page));
+        ClickOnPage(page, IDC_NEXT);
+    }
+    ASSERT_TRUE(Shows(kExisting));
+    Click(main_, IDC_CREATE_PROFILE);
+    ASSERT_TRUE(Shows(kStep1));
+    Click(main_, IDC_EXISTING_PROFILES);
+    ASSERT_TRUE(Shows(kExisting));
+    EXPECT_TRUE(watcher.Seen().empty()) << "asked: " << watcher.Seen()[0].text;
+}
+
+TEST_F(ZelAppTest, EscapeAndTheCloseBoxEndAtOnceEvenWhileCreating) {
+    MessageBoxWatcher watcher(IDNO);
+    Click(main_, IDC_CREATE_PROFILE);
+    ASSERT_TRUE(Shows(kStep1));
+    ClickOnPage(kStep1, IDC_START_INFRASTRUCTURE);
+    ASSERT_TRUE(Shows(kStep2));
+    // Enter does nothing: the click posted after it is still served.
+    PostMessageA(main_, WM_KEYDOWN, VK_RETURN, 0);
+    ClickOnPage(kStep2, IDC_NEXT);
+    ASSERT_TRUE(Shows(kStep3));
+    PostMessageA(main_, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(process_.Wait(15000), 0);
+    EXPECT_TRUE(watcher.Seen().empty());
+
+    // The close box, in a new run.
+    ChildProcess again;
+    ASSERT_TRUE(copy_.Start(again));
+    HWND main = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (main = MainWindowOf(again.Id())) != nullptr; }));
+    PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(again.Wait(15000), 0);
+    EXPECT_TRUE(watcher.Seen().empty());
+}
+
+TEST_F(ZelAppTest, SystemCommandOpensTheAboutBox) {
+    // The low four bits of the command do not count.
+    PostMessageA(main_, WM_SYSCOMMAND, 0x0013, 0);
+    HWND about = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (about = FindDialogOf(process_.Id(), "About ZEL PC Kit")) != nullptr; }));
+    PostMessageA(about, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(about); }));
+    EXPECT_TRUE(process_.Running());
+}
+
+TEST_F(ZelAppTest, SkinnedButtonSendsNothingWhenReleasedOutside) {
+    // Sent, so each message has been handled when the call returns.
+    HWND create = GetDlgItem(main_, IDC_CREATE_PROFILE);
+    const LPARAM inside = MAKELPARAM(10, 10), outside = MAKELPARAM(300, 10);
+    SendMessageA(create, WM_MOUSEMOVE, 0, inside);
+    SendMessageA(create, WM_LBUTTONDOWN, MK_LBUTTON, inside);
+    SendMessageA(create, WM_MOUSEMOVE, MK_LBUTTON, outside);
+    SendMessageA(create, WM_LBUTTONUP, 0, outside);
+    EXPECT_FALSE(Visible(main_, IDC_STEP1_LABEL)) << "a release outside must not click";
+    EXPECT_TRUE(Enabled(main_, IDC_CREATE_PROFILE));
+
+    SendMessageA(create, WM_LBUTTONDOWN, MK_LBUTTON, inside);
+    SendMessageA(create, WM_MOUSEMOVE, MK_LBUTTON, outside);
+    SendMessageA(create, WM_MOUSEMOVE, MK_LBUTTON, inside);
+    SendMessageA(create, WM_LBUTTONUP, 0, inside);
+    EXPECT_TRUE(Visible(main_, IDC_STEP1_LABEL)) << "back inside, the release clicks";
+    ASSERT_TRUE(Shows(kStep1));
+}
+
+TEST(ZelStartTest, ASecondCopyIsRefusedUntilTheFirstHasEnded) {
+    MessageBoxWatcher watcher(IDOK);
+    ZelCopy copy;
+    ChildProcess first, second, third;
+    ASSERT_TRUE(copy.Start(first));
+    ASSERT_TRUE(WaitUntil([&] { return MainWindowOf(first.Id()) != nullptr; }));
+
+    ASSERT_TRUE(copy.Start(second));
+    ASSERT_TRUE(watcher.WaitForCount(1, 15000));
+    EXPECT_EQ(watcher.Seen()[0].caption, "Info");
+    EXPECT_EQ(watcher.Seen()[0].text, "You Have Already Launch The AP!");
+    EXPECT_EQ(second.Wait(15000), 0);
+    EXPECT_TRUE(first.Running());
+    HWND main = MainWindowOf(first.Id());
+    ASSERT_NE(main, nullptr);
+
+    PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_EQ(first.Wait(15000), 0);
+    ASSERT_TRUE(copy.Start(third));
+    ASSERT_TRUE(WaitUntil([&] { return MainWindowOf(third.Id()) != nullptr; }));
+    EXPECT_EQ(watcher.Seen().size(), 1u);
+}
+
+// Takes the system's wlanapi.dll away for the test's lifetime. A copy left
+// by a test that died is put back first.
+class WithoutNativeWifi {
+public:
+    WithoutNativeWifi() {
+        char system[MAX_PATH] = {};
+        GetSystemDirectoryA(system, MAX_PATH);
+        path_ = std::string(system) + "\\wlanapi.dll";
+        aside_ = path_ + ".zel-test-aside";
+        if (GetFileAttributesA(aside_.c_str()) != INVALID_FILE_ATTRIBUTES)
+            MoveFileExA(aside_.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING);
+        moved_ = MoveFileA(path_.c_str(), aside_.c_str()) != FALSE;
+    }
+    ~WithoutNativeWifi() {
+        if (moved_) MoveFileExA(aside_.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING);
+    }
+    bool Moved() const { return moved_; }
+
+private:
+    std::string path_, aside_;
+    bool moved_ = false;
+};
+
+TEST(ZelStartTest, WithoutNativeWifiTheProgramEndsBeforeAnyWindow) {
+    MessageBoxWatcher watcher(IDOK);
+    ZelCopy copy;
+    ChildProcess process;
+    {
+        WithoutNativeWifi missing;
+        ASSERT_TRUE(missing.Moved());
+        ASSERT_TRUE(copy.Start(process));
+        ASSERT_TRUE(watcher.WaitForCount(1, 15000));
+        EXPECT_EQ(process.Wait(15000), 0);
+    }
+    EXPECT_EQ(watcher.Seen()[0].caption, "Info");
+    EXPECT_EQ(watcher.Seen()[0].text,
+              "Operating System must be Windows XP2 +HotFix, Windows XP SP3 or Windows Vista!");
+    EXPECT_EQ(MainWindowOf(process.Id()), nullptr);
+}
+
+}  // namespace
