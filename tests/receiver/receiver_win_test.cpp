@@ -340,3 +340,126 @@ TEST_F(ReceivingServer, TakesALargeFileWhole) {
     EXPECT_EQ(0, server_.Wait(60000));
     EXPECT_TRUE(ReadFileOrMark(scratch_ / "big.bin") == data);
 }
+
+namespace {
+
+class NotifyListener : public ReceivingServer {
+protected:
+    void StartListener() {
+        ASSERT_TRUE(listener_.Start(RcvNotifyPath()));
+        ASSERT_TRUE(WaitForUdpPort(8001, kWait));
+    }
+
+    // Waits until no receiving server runs, so that the next announcement
+    // is not dropped as one that came while a server was busy.
+    bool NoServerWithin(DWORD timeoutMs) {
+        for (DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; Sleep(20))
+            if (CountProcessesNamed("PlRcv.exe") == 0) return true;
+        return false;
+    }
+
+    // Sends one small file to the server the announcement started.
+    void Transfer(const std::string& name, const std::string& data) {
+        ASSERT_TRUE(peer_.Connect(kWait)) << "no server started";
+        ASSERT_TRUE(peer_.Send(TransferHeaderText(name, data.size(), scratch_.Path())));
+        ASSERT_EQ("ReadyImg;" + name + ";" + std::to_string(data.size()) + ";", peer_.ReadAnswer(kWait));
+        EXPECT_EQ(static_cast<long long>(data.size()),
+                  ProgressTotal(peer_.SendAndCollect(data, data.size(), kWait)));
+        peer_.Close();
+        EXPECT_TRUE(NoServerWithin(kWait));
+        EXPECT_TRUE(ReadFileOrMark(scratch_ / name) == data);
+    }
+
+    ChildProcess listener_;
+};
+
+}  // namespace
+
+// The whole road: announcement, server start, transfer, stored file.
+TEST_F(NotifyListener, StartsAServerForEachAnnouncement) {
+    const std::string announcements[] = {
+        "NtfyImg;ZEL904;",
+        "NtfyImg;ZEL904",
+        "NtfyImg;ZEL904;extra",
+        ";;NtfyImg;;ZEL904",
+    };
+    StartListener();
+    unsigned seed = 0;
+    for (const auto& announcement : announcements) {
+        SCOPED_TRACE(announcement);
+        ++seed;
+        ASSERT_TRUE(SendDatagram(announcement));
+        Transfer("IMG_" + std::to_string(seed) + ".JPG", Pattern(3000 + seed, seed));
+    }
+    EXPECT_EQ(-1, listener_.Wait(0));
+}
+
+TEST_F(NotifyListener, IgnoresWhatIsNoAnnouncement) {
+    const std::string ignored[] = {
+        "NtfyImg;zel904;",
+        "ntfyimg;ZEL904;",
+        "",
+        "NtfyImg",
+        "NtfyImg;" + std::string(20, 'Z') + ";",
+        std::string("NtfyImg\0;ZEL904;", 16),
+        // Longer than any announcement; it must not end the listener.
+        "NtfyImg;ZEL904;" + std::string(150, 'x'),
+    };
+    StartListener();
+    for (const auto& datagram : ignored) ASSERT_TRUE(SendDatagram(datagram));
+    // Give a wrongly started server the time to show up.
+    Sleep(1000);
+    EXPECT_EQ(0, CountProcessesNamed("PlRcv.exe"));
+    EXPECT_EQ(-1, listener_.Wait(0));
+    // Still listening.
+    ASSERT_TRUE(SendDatagram("NtfyImg;ZEL904;"));
+    Transfer("after.jpg", "after");
+}
+
+TEST_F(NotifyListener, DropsAnAnnouncementWhileAServerRuns) {
+    StartListener();
+    ASSERT_TRUE(SendDatagram("NtfyImg;ZEL904;"));
+    ASSERT_TRUE(peer_.Connect(kWait));
+    ASSERT_TRUE(SendDatagram("NtfyImg;ZEL904;"));
+    // A second server would show up for a moment before failing at bind.
+    for (int i = 0; i < 75; ++i, Sleep(20)) ASSERT_EQ(1, CountProcessesNamed("PlRcv.exe"));
+    peer_.Close();
+    ASSERT_TRUE(NoServerWithin(kWait));
+    ASSERT_TRUE(SendDatagram("NtfyImg;ZEL904;"));
+    Transfer("next.jpg", "next");
+}
+
+TEST_F(NotifyListener, EndsWithZeroWhenNoServerCanBeStarted) {
+    TempFolder alone("rcvn");
+    const std::string copy = alone / "RcvNotify.exe";
+    ASSERT_TRUE(CopyFileA(RcvNotifyPath().c_str(), copy.c_str(), FALSE));
+    ASSERT_TRUE(listener_.Start(copy, alone.Path().c_str()));
+    ASSERT_TRUE(WaitForUdpPort(8001, kWait));
+    ASSERT_TRUE(SendDatagram("NtfyImg;ZEL904;"));
+    EXPECT_EQ(0, listener_.Wait(kWait));
+}
+
+TEST_F(NotifyListener, EndsWithOneWhenThePortIsTaken) {
+    WSADATA data;
+    ASSERT_EQ(0, WSAStartup(MAKEWORD(2, 2), &data));
+    SOCKET taken = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(8001);
+    ASSERT_EQ(0, bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    ASSERT_TRUE(listener_.Start(RcvNotifyPath()));
+    EXPECT_EQ(1, listener_.Wait(kWait));
+    closesocket(taken);
+    WSACleanup();
+}
+
+// A server left waiting must not hold the listener's port: a listener
+// started again after the first one was ended still gets it.
+TEST_F(NotifyListener, LeavesItsPortToTheNextListener) {
+    StartListener();
+    ASSERT_TRUE(SendDatagram("NtfyImg;ZEL904;"));
+    ASSERT_TRUE(peer_.Connect(kWait));
+    listener_.Kill();
+    StartListener();
+    EXPECT_EQ(-1, listener_.Wait(1500));
+}
