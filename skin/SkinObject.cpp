@@ -19,15 +19,9 @@ void SkinObject::Destroy(unsigned flags) {
     }
 }
 
-BOOL SkinObject::AddRef() {
-    ++refs_;
-    return TRUE;
-}
+BOOL SkinObject::AddRef() { return count_.AddRef(); }
 
-HMODULE SkinObject::Release() {
-    if (refs_ <= 0) return nullptr;
-    return --refs_ == 0 ? module_ : nullptr;
-}
+HMODULE SkinObject::Release() { return count_.Release(); }
 
 BOOL SkinObject::SetSkinFolder(const char* folder) {
     folder_.Assign(folder);
@@ -63,7 +57,7 @@ bool SkinObject::Load(const char* folder, const char* iniName, const char* secti
     } else if (folder_.set) {
         if (!folder_.usable) return Fail(2);
         std::strcpy(base, folder_.text);
-    } else if (!ModuleFolder(module_, base, sizeof base)) {
+    } else if (!ModuleFolder(count_.module, base, sizeof base)) {
         return Fail(2);
     }
 

@@ -3,11 +3,12 @@
 
 #include "ImageList.h"
 #include "PlObject.h"
+#include "PlObjectCount.h"
 #include "SkinPaths.h"
 
 class SkinObject final : public PlSkinObject {
 public:
-    explicit SkinObject(HMODULE module) : module_(module) {}
+    explicit SkinObject(HMODULE module) : count_(module) {}
     SkinObject(const SkinObject&) = delete;
     SkinObject& operator=(const SkinObject&) = delete;
 
@@ -35,8 +36,7 @@ private:
         return false;
     }
 
-    HMODULE module_;
-    LONG refs_ = 1;
+    PlObjectCount count_;
     DWORD error_ = 0;
     SkinFolder folder_;
     ImageList* list_ = nullptr;

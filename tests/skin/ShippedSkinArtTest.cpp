@@ -45,8 +45,8 @@ TEST(ShippedSkinArt, EveryBackgroundLoadsAndCoversItsWindow) {
     for (const auto& w : windows) {
         SCOPED_TRACE(w.section);
         EXPECT_TRUE(sections.count(w.section));
-        Skin skin(SkinLibraryPath());
-        ASSERT_NE(skin.Get(), nullptr);
+        Skin skin;
+        ASSERT_TRUE(skin.Create(SkinLibraryPath().c_str()));
         skin->SetSkinFolder(WinPathOf(ZEL_IMAGE_LIBRARY_FOLDER).c_str());
         ASSERT_TRUE(skin->LoadSkin(bg.c_str(), "BgSkin.ini", w.section));
 
@@ -87,8 +87,8 @@ TEST(ShippedSkinArt, EveryButtonPictureLoadsAtItsButtonsSize) {
             GetPrivateProfileStringA("BttnSkins", name.c_str(), "", file, sizeof file, ini.c_str());
             ASSERT_STRNE(file, "");
 
-            Imager image(ImageLibraryPath());
-            ASSERT_NE(image.Get(), nullptr);
+            Imager image;
+            ASSERT_TRUE(image.Create(ImageLibraryPath().c_str()));
             PlImageInfo info = {};
             info.size = sizeof info;
             BITMAP desc = {};

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(
             CopyFileA(ImageLibraryPath().c_str(), (folder_ / "PLImgRW3.dll").c_str(), FALSE));
-        ASSERT_NE(skin_.Get(), nullptr);
+        ASSERT_TRUE(skin_.Create(SkinLibraryPath().c_str()));
         ASSERT_TRUE(skin_->SetSkinFolder(folder_.Path().c_str()));
     }
 
@@ -43,7 +43,7 @@ protected:
     }
 
     TempFolder folder_{"skin"};
-    Skin skin_{SkinLibraryPath()};
+    Skin skin_;
 };
 
 // One image of a skin section: its file and its target rectangle.
@@ -266,8 +266,8 @@ TEST(SkinWithoutImageLibrary, LoadFailsWithCodeFour) {
     TempFolder empty("skin-empty");
     ASSERT_TRUE(WritePicture(settings / "red.png", 2, 2, [](int, int) { return kRed; }));
     ASSERT_TRUE(WriteWholeFile(settings / "one.ini", Section("One", 1, {{"red.png", 0, 0, 2, 2}})));
-    Skin skin(SkinLibraryPath());
-    ASSERT_NE(skin.Get(), nullptr);
+    Skin skin;
+    ASSERT_TRUE(skin.Create(SkinLibraryPath().c_str()));
     skin->SetSkinFolder(empty.Path().c_str());
     EXPECT_FALSE(skin->LoadSkin(settings.Path().c_str(), "one.ini", "One"));
     DWORD code = 0;

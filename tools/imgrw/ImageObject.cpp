@@ -10,15 +10,9 @@ void ImageObject::Destroy(unsigned flags) {
     }
 }
 
-BOOL ImageObject::AddRef() {
-    ++refs_;
-    return TRUE;
-}
+BOOL ImageObject::AddRef() { return count_.AddRef(); }
 
-HMODULE ImageObject::Release() {
-    if (refs_ <= 0) return nullptr;
-    return --refs_ == 0 ? module_ : nullptr;
-}
+HMODULE ImageObject::Release() { return count_.Release(); }
 
 BOOL ImageObject::Open(const char* path, PlImageInfo*, int, BITMAP* desc) {
     Close();

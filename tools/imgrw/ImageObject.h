@@ -4,10 +4,11 @@
 
 #include "PictureFile.h"
 #include "../../skin/PlObject.h"
+#include "../../skin/PlObjectCount.h"
 
 class ImageObject final : public PlImageObject {
 public:
-    explicit ImageObject(HMODULE module) : module_(module) {}
+    explicit ImageObject(HMODULE module) : count_(module) {}
     ImageObject(const ImageObject&) = delete;
     ImageObject& operator=(const ImageObject&) = delete;
 
@@ -22,8 +23,7 @@ public:
 private:
     ~ImageObject() = default;
 
-    HMODULE module_;
-    LONG refs_ = 1;
+    PlObjectCount count_;
     bool open_ = false;
     Picture picture_;
 };

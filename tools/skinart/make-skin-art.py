@@ -100,6 +100,13 @@ def centred_text(draw, box, text, fnt, fill, spacing=2):
 
 # ---------------------------------------------------------------- backgrounds
 
+def by_step(step, current_step, done, current, coming):
+    """The colour of a step's mark: done, current or still to come."""
+    if step < current_step:
+        return done
+    return current if step == current_step else coming
+
+
 def main_background(current_step):
     """The main window, 640 x 480: header, the left column with the two large
     buttons and the five step slots, and the frame of the child area at
@@ -122,26 +129,17 @@ def main_background(current_step):
         # Progress bar over the child area: steps done and the current one lit.
         for index in range(5):
             left = 180 + index * 88
-            colour = BAR_IDLE
-            if index + 1 < current_step:
-                colour = BAR_DONE
-            elif index + 1 == current_step:
-                colour = ACCENT
+            colour = by_step(index + 1, current_step, BAR_DONE, ACCENT, BAR_IDLE)
             draw.rectangle([left, 56, left + 81, 59], fill=colour)
 
         # Step slots in the left column; the step labels stand on them.
         def slots(d, s):
             for index in range(5):
                 top = 172 + index * 52
-                fill = SLOT_IDLE
-                if index + 1 < current_step:
-                    fill = SLOT_DONE
-                elif index + 1 == current_step:
-                    fill = SLOT_CURRENT
+                fill = by_step(index + 1, current_step, SLOT_DONE, SLOT_CURRENT, SLOT_IDLE)
                 d.rounded_rectangle([5 * s, top * s, 149 * s, (top + 44) * s], radius=6 * s,
                                     fill=fill + (255,), outline=EDGE_DARK + (255,), width=s)
-                strip = ACCENT if index + 1 == current_step else (
-                    BAR_DONE if index + 1 < current_step else BAR_IDLE)
+                strip = by_step(index + 1, current_step, BAR_DONE, ACCENT, BAR_IDLE)
                 d.rounded_rectangle([5 * s, top * s, 11 * s, (top + 44) * s], radius=3 * s,
                                     fill=strip + (255,))
         paste_smooth(image, slots)
