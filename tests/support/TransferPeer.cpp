@@ -1,6 +1,10 @@
 #include "TransferPeer.h"
 
+#include <iphlpapi.h>
+
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -12,12 +16,14 @@ sockaddr_in Loopback(unsigned short port) {
     return address;
 }
 
-// Appends what `s` delivers to `into` until `count` bytes are there, the
-// stream ends or `timeoutMs` passes.
-void ReadInto(SOCKET s, std::string* into, size_t count, DWORD timeoutMs) {
+// Appends what `s` delivers to `into` until `count` bytes or, when
+// `fields` is not 0, that many ";" have arrived, the stream ends or
+// `timeoutMs` passes. Nothing beyond that end is taken from the stream.
+void ReadInto(SOCKET s, std::string* into, size_t count, int fields, DWORD timeoutMs) {
     DWORD start = GetTickCount();
     char buffer[65536];
-    while (into->size() < count) {
+    int seen = 0;
+    while (fields ? seen < fields : into->size() < count) {
         DWORD spent = GetTickCount() - start;
         if (spent >= timeoutMs) return;
         DWORD left = timeoutMs - spent;
@@ -26,13 +32,29 @@ void ReadInto(SOCKET s, std::string* into, size_t count, DWORD timeoutMs) {
         FD_SET(s, &readable);
         timeval wait = {static_cast<long>(left / 1000), static_cast<long>(left % 1000) * 1000};
         if (select(0, &readable, nullptr, nullptr, &wait) <= 0) return;
-        int got = recv(s, buffer, sizeof buffer, 0);
+        size_t want = fields ? 1 : std::min(sizeof buffer, count - into->size());
+        int got = recv(s, buffer, static_cast<int>(want), 0);
         if (got <= 0) return;
         into->append(buffer, got);
+        if (fields && buffer[0] == ';') ++seen;
     }
 }
 
 }  // namespace
+
+bool WaitForUdpPort(unsigned short port, DWORD timeoutMs) {
+    for (DWORD start = GetTickCount();; Sleep(20)) {
+        ULONG size = 0;
+        GetUdpTable(nullptr, &size, FALSE);
+        std::vector<char> buffer(size + 4096);
+        size = static_cast<ULONG>(buffer.size());
+        auto table = reinterpret_cast<MIB_UDPTABLE*>(buffer.data());
+        if (GetUdpTable(table, &size, FALSE) == NO_ERROR)
+            for (DWORD i = 0; i < table->dwNumEntries; ++i)
+                if (ntohs(static_cast<u_short>(table->table[i].dwLocalPort)) == port) return true;
+        if (GetTickCount() - start >= timeoutMs) return false;
+    }
+}
 
 bool SendDatagram(const std::string& bytes, unsigned short port) {
     WSADATA data;
@@ -88,7 +110,13 @@ bool TransferPeer::Send(const std::string& bytes) {
 
 std::string TransferPeer::Read(size_t count, DWORD timeoutMs) {
     std::string got;
-    ReadInto(s_, &got, count, timeoutMs);
+    ReadInto(s_, &got, count, 0, timeoutMs);
+    return got;
+}
+
+std::string TransferPeer::ReadAnswer(DWORD timeoutMs) {
+    std::string got;
+    ReadInto(s_, &got, 0, 3, timeoutMs);
     return got;
 }
 
@@ -98,7 +126,7 @@ std::string TransferPeer::ReadToEnd(DWORD timeoutMs) {
 
 std::string TransferPeer::SendAndCollect(const std::string& data, size_t piece, DWORD timeoutMs) {
     std::string replies;
-    std::thread reader([&] { ReadInto(s_, &replies, std::string::npos, timeoutMs); });
+    std::thread reader([&] { ReadInto(s_, &replies, std::string::npos, 0, timeoutMs); });
     for (size_t at = 0; at < data.size(); at += piece)
         if (!Send(data.substr(at, piece))) break;
     reader.join();

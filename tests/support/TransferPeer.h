@@ -8,6 +8,10 @@
 
 #include <string>
 
+// Waits until some program has UDP `port` bound (the notify listener is
+// ready for announcements), looking at the system's table of endpoints.
+bool WaitForUdpPort(unsigned short port, DWORD timeoutMs);
+
 // Sends `bytes` as one datagram to 127.0.0.1:`port`.
 bool SendDatagram(const std::string& bytes, unsigned short port = 8001);
 
@@ -28,6 +32,9 @@ public:
     // What arrives until `count` bytes are in, the server closes, or
     // `timeoutMs` passes.
     std::string Read(size_t count, DWORD timeoutMs);
+    // The server's answer to the header: "ReadyImg;" name ";" size ";" or
+    // "RecvErr;error;error;", read up to its third ";" (or `timeoutMs`).
+    std::string ReadAnswer(DWORD timeoutMs);
     // What arrives until the server closes the connection (or `timeoutMs`).
     std::string ReadToEnd(DWORD timeoutMs);
     // Sends `data` in sends of at most `piece` bytes while a second thread
