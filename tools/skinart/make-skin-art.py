@@ -43,7 +43,10 @@ BUTTON_LOOKS = {
     "D": ((176, 182, 190), (150, 156, 164), (118, 124, 132), (200, 205, 212), (236, 238, 241)),
 }
 
-STEP_NAMES = ["Network type", "IP configuration", "Security", "File server", "Confirmation"]
+# Where the main window's step labels and version label stand (client
+# pixels; the dialog places them in dialog units of its 8-point font).
+STEP_LABEL_TOPS = [182, 228, 273, 319, 364]
+VERSION_LABEL_TOP = 426
 
 
 def font(size, bold=True, condensed=False):
@@ -109,8 +112,9 @@ def by_step(step, current_step, done, current, coming):
 
 def main_background(current_step):
     """The main window, 640 x 480: header, the left column with the two large
-    buttons and the five step slots, and the frame of the child area at
-    (180, 65, 430 x 370). current_step 0 is the existing-profiles page."""
+    buttons, the five step slots under the step labels and the plate under
+    the version label, and the frame of the child area at (180, 65, 430 x
+    370). current_step 0 is the existing-profiles page."""
     width, height = 640, 480
     image = body(width, height)
     draw = ImageDraw.Draw(image)
@@ -135,12 +139,12 @@ def main_background(current_step):
         # Step slots in the left column; the step labels stand on them.
         def slots(d, s):
             for index in range(5):
-                top = 172 + index * 52
+                top = STEP_LABEL_TOPS[index] - 5
                 fill = by_step(index + 1, current_step, SLOT_DONE, SLOT_CURRENT, SLOT_IDLE)
-                d.rounded_rectangle([5 * s, top * s, 149 * s, (top + 44) * s], radius=6 * s,
+                d.rounded_rectangle([5 * s, top * s, 149 * s, (top + 41) * s], radius=6 * s,
                                     fill=fill + (255,), outline=EDGE_DARK + (255,), width=s)
                 strip = by_step(index + 1, current_step, BAR_DONE, ACCENT, BAR_IDLE)
-                d.rounded_rectangle([5 * s, top * s, 11 * s, (top + 44) * s], radius=3 * s,
+                d.rounded_rectangle([5 * s, top * s, 11 * s, (top + 41) * s], radius=3 * s,
                                     fill=strip + (255,))
         paste_smooth(image, slots)
     else:
@@ -158,6 +162,12 @@ def main_background(current_step):
             d.ellipse([75 * s, 243 * s, 81 * s, 249 * s], fill=SLOT_IDLE + (255,))
         paste_smooth(image, device)
         centred_text(draw, (5, 346, 151, 366), "ZEL904", font(12), LIGHT_TEXT)
+
+    # A dark plate under the version label, which is drawn in orange.
+    def plate(d, s):
+        d.rounded_rectangle([5 * s, (VERSION_LABEL_TOP - 7) * s, 149 * s, (VERSION_LABEL_TOP + 20) * s], radius=6 * s,
+                            fill=NAVY + (255,))
+    paste_smooth(image, plate)
     return image
 
 
