@@ -129,8 +129,8 @@ bool ImageList::Draw(HDC dc) const {
         info.bmiHeader.biCompression = BI_RGB;
 
         const RECT& to = record->target;
-        const long width = to.right - to.left;
-        const long height = to.bottom - to.top;
+        const long width = SaturatedSpan(to.left, to.right);
+        const long height = SaturatedSpan(to.top, to.bottom);
         const BlitPlan plan = PlanBlit(image.bmWidth, image.bmHeight, width, height);
         int result;
         if (plan.unscaled) {

@@ -93,8 +93,8 @@ bool SkinObject::Load(const char* folder, const char* iniName, const char* secti
         } else {
             const long x = ReadIniInteger(iniPath, entry, "x");
             const long y = ReadIniInteger(iniPath, entry, "y");
-            target = {x, y, x + ReadIniInteger(iniPath, entry, "W"),
-                      y + ReadIniInteger(iniPath, entry, "H")};
+            target = {x, y, SaturatedSum(x, ReadIniInteger(iniPath, entry, "W")),
+                      SaturatedSum(y, ReadIniInteger(iniPath, entry, "H"))};
         }
         if (!list_->Add(imagePath, target)) return Fail(list_->Error());
     }

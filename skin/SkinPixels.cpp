@@ -25,6 +25,16 @@ void FlipRows(unsigned char* pixels, std::size_t stride, long height, unsigned c
     }
 }
 
+static long Saturated(long long value) {
+    if (value > 0x7fffffffLL) return 0x7fffffffL;
+    if (value < -0x7fffffffLL - 1) return -0x7fffffffL - 1;
+    return static_cast<long>(value);
+}
+
+long SaturatedSum(long a, long b) { return Saturated(static_cast<long long>(a) + b); }
+
+long SaturatedSpan(long from, long to) { return Saturated(static_cast<long long>(to) - from); }
+
 BlitPlan PlanBlit(long imageWidth, long imageHeight, long targetWidth, long targetHeight) {
     if (imageWidth == targetWidth && imageHeight == targetHeight)
         return {true, imageWidth, imageHeight};

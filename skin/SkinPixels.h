@@ -16,6 +16,11 @@ std::size_t SkinImageBytes(long stride, long height, std::size_t limit);
 // the middle row of an odd height stays). `spareRow` holds one row.
 void FlipRows(unsigned char* pixels, std::size_t stride, long height, unsigned char* spareRow);
 
+// a + b and b - a, held to the 32-bit signed range: rectangles come from
+// settings files and must not overflow.
+long SaturatedSum(long a, long b);
+long SaturatedSpan(long from, long to);
+
 // How one image is put onto its target rectangle.
 struct BlitPlan {
     bool unscaled;  // same size: copied pixel for pixel

@@ -64,3 +64,21 @@ TEST(SkinPixels, PlanCopiesCutsOrStretches) {
         EXPECT_EQ(plan.sourceHeight, c.sourceH) << c.imageW << "x" << c.imageH;
     }
 }
+
+TEST(SkinPixels, RectangleArithmeticStaysInRange) {
+    const long top = 0x7fffffffL, bottom = -0x7fffffffL - 1;
+    struct {
+        long a, b, sum, span;  // span: b - a
+    } cases[] = {
+        {10, 20, 30, 10},
+        {-5, 3, -2, 8},
+        {100, top, top, top - 100},
+        {-100, top, top - 100, top},
+        {100, bottom, bottom + 100, bottom},
+        {bottom, -1, bottom, top},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SaturatedSum(c.a, c.b), c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ(SaturatedSpan(c.a, c.b), c.span) << c.b << " - " << c.a;
+    }
+}
