@@ -130,4 +130,19 @@ TEST(RcvServiceConsole, WithoutArgumentOutsideTheServiceManagerEndsWithZero) {
   EXPECT_EQ(RunToEnd(Quoted(RcvServicePath())), 0);
 }
 
+// An event viewer finds the text of the failed-step entry in the program.
+TEST(RcvServiceMessages, FailedStepEntryReadsAsASentence) {
+  HMODULE module = LoadLibraryExA(RcvServicePath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(module, nullptr);
+  const char* strings[] = {"ZEL904Svc", "StartServiceCtrlDispatcher failed with 1063"};
+  char text[512] = {};
+  DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_ARGUMENT_ARRAY, module,
+                           0xC0020001, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), text, sizeof text,
+                           reinterpret_cast<va_list*>(const_cast<char**>(strings)));
+  FreeLibrary(module);
+  ASSERT_NE(n, 0u) << "error " << GetLastError();
+  EXPECT_STREQ(text,
+               "The service ZEL904Svc could not go on: StartServiceCtrlDispatcher failed with 1063.\r\n");
+}
+
 }  // namespace
