@@ -19,10 +19,6 @@ void SkinObject::Destroy(unsigned flags) {
     }
 }
 
-BOOL SkinObject::AddRef() { return count_.AddRef(); }
-
-HMODULE SkinObject::Release() { return count_.Release(); }
-
 BOOL SkinObject::SetSkinFolder(const char* folder) {
     folder_.Assign(folder);
     return TRUE;
@@ -57,7 +53,7 @@ bool SkinObject::Load(const char* folder, const char* iniName, const char* secti
     } else if (folder_.set) {
         if (!folder_.usable) return Fail(2);
         std::strcpy(base, folder_.text);
-    } else if (!ModuleFolder(count_.module, base, sizeof base)) {
+    } else if (!ModuleFolder(Module(), base, sizeof base)) {
         return Fail(2);
     }
 

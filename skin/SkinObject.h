@@ -3,18 +3,16 @@
 
 #include "ImageList.h"
 #include "PlObject.h"
-#include "PlObjectCount.h"
+#include "PlCountedObject.h"
 #include "SkinPaths.h"
 
-class SkinObject final : public PlSkinObject {
+class SkinObject final : public PlCountedObject<PlSkinObject> {
 public:
-    explicit SkinObject(HMODULE module) : count_(module) {}
+    explicit SkinObject(HMODULE module) : PlCountedObject(module) {}
     SkinObject(const SkinObject&) = delete;
     SkinObject& operator=(const SkinObject&) = delete;
 
     void Destroy(unsigned flags) override;
-    BOOL AddRef() override;
-    HMODULE Release() override;
 
     BOOL SetSkinFolder(const char* folder) override;
     BOOL LoadAndDraw(const char* iniName, const char* section, HDC dc) override;
@@ -36,7 +34,6 @@ private:
         return false;
     }
 
-    PlObjectCount count_;
     DWORD error_ = 0;
     SkinFolder folder_;
     ImageList* list_ = nullptr;

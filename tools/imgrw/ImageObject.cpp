@@ -10,10 +10,6 @@ void ImageObject::Destroy(unsigned flags) {
     }
 }
 
-BOOL ImageObject::AddRef() { return count_.AddRef(); }
-
-HMODULE ImageObject::Release() { return count_.Release(); }
-
 BOOL ImageObject::Open(const char* path, PlImageInfo*, int, BITMAP* desc) {
     Close();
     if (!path || !desc) return FALSE;

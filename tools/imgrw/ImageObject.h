@@ -4,17 +4,15 @@
 
 #include "PictureFile.h"
 #include "../../skin/PlObject.h"
-#include "../../skin/PlObjectCount.h"
+#include "../../skin/PlCountedObject.h"
 
-class ImageObject final : public PlImageObject {
+class ImageObject final : public PlCountedObject<PlImageObject> {
 public:
-    explicit ImageObject(HMODULE module) : count_(module) {}
+    explicit ImageObject(HMODULE module) : PlCountedObject(module) {}
     ImageObject(const ImageObject&) = delete;
     ImageObject& operator=(const ImageObject&) = delete;
 
     void Destroy(unsigned flags) override;
-    BOOL AddRef() override;
-    HMODULE Release() override;
 
     BOOL Open(const char* path, PlImageInfo* info, int one, BITMAP* desc) override;
     BOOL Read(PlImageInfo* info, int one, BITMAP* desc, int zero1, int zero2) override;
@@ -23,7 +21,6 @@ public:
 private:
     ~ImageObject() = default;
 
-    PlObjectCount count_;
     bool open_ = false;
     Picture picture_;
 };
