@@ -71,8 +71,9 @@ DWORD StopServiceOp(const char* serviceName, bool* stopSent) {
   QueryServiceStatus(o.service.get(), &status);
   if (status.dwCurrentState != SERVICE_RUNNING) return 0;
   SERVICE_STATUS after{};
-  DWORD result = ResultOf(ControlService(o.service.get(), SERVICE_CONTROL_STOP, &after));
-  if (stopSent) *stopSent = true;
+  const BOOL sent = ControlService(o.service.get(), SERVICE_CONTROL_STOP, &after);
+  const DWORD result = ResultOf(sent);
+  if (stopSent) *stopSent = sent != FALSE;
   Sleep(kStopGraceMs);
   return result;
 }

@@ -9,5 +9,5 @@ DWORD RemoveServiceOp(const char* serviceName);
 // Starts the service unless it runs; sets its start type to automatic in every case.
 DWORD StartServiceOp(const char* serviceName);
 // Sends the stop control only when the service runs, then gives it 4000 ms.
-// stopSent, when given, tells whether the control was sent.
+// stopSent, when given, tells whether the service manager took the control.
 DWORD StopServiceOp(const char* serviceName, bool* stopSent = nullptr);

@@ -22,12 +22,6 @@ namespace {
 constexpr char kName[] = "ZEL904Svc";
 constexpr DWORD kWait = 20000;
 
-std::string BuilderCommandLine(const std::vector<std::string>& args) {
-  std::string line = Quoted(SvcBuilderPath());
-  for (const auto& a : args) line += " " + (a.find(' ') == std::string::npos ? a : Quoted(a));
-  return line;
-}
-
 void Step(const std::string& what) { std::printf("-- %s\n", what.c_str()); }
 
 bool NoProcessNamedWithin(const char* exe, DWORD timeoutMs) {

@@ -184,6 +184,12 @@ long RunToEnd(const std::string& commandLine, DWORD timeoutMs) {
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
+std::string BuilderCommandLine(const std::vector<std::string>& args) {
+  std::string line = Quoted(SvcBuilderPath());
+  for (const auto& a : args) line += " " + (a.find(' ') == std::string::npos ? a : Quoted(a));
+  return line;
+}
+
 std::string RcvServicePath() { return WinPathOf(ZEL_RCVSERVICE_EXE); }
 std::string SvcBuilderPath() { return WinPathOf(ZEL_SVCBUILDER_EXE); }
 std::string StandInPath() { return WinPathOf(ZEL_STAND_IN_EXE); }

@@ -64,6 +64,9 @@ class ProgramPathSetting {
 // Runs a program to its end; its exit code, or -1 when it had to be ended.
 long RunToEnd(const std::string& commandLine, DWORD timeoutMs = 30000);
 std::string Quoted(const std::string& s);
+// The service installer's command line with these arguments, each quoted
+// when it holds a blank.
+std::string BuilderCommandLine(const std::vector<std::string>& args);
 
 // The paths of the programs under test, in Wine's view.
 std::string RcvServicePath();

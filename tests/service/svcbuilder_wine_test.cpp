@@ -11,12 +11,6 @@ namespace {
 
 constexpr char kName[] = "ZEL904Svc";
 
-std::string BuilderCommandLine(const std::vector<std::string>& args) {
-  std::string line = Quoted(SvcBuilderPath());
-  for (const auto& a : args) line += " " + (a.find(' ') == std::string::npos ? a : Quoted(a));
-  return line;
-}
-
 TEST(SvcBuilder, InstallsTheServiceHostUnderItsUsualNames) {
   ServiceCleanup cleanup(kName);
   ASSERT_EQ(RunToEnd(BuilderCommandLine({"-i", "-" + RcvServicePath(), "-ZEL904Svc",
