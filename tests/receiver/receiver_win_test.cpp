@@ -97,6 +97,34 @@ std::string ReadFileOrMark(const std::string& path) {
     return ReadWholeFile(path, &bytes) ? bytes : std::string("<missing>");
 }
 
+// A port held on every address, as by another program.
+class PortTaken {
+public:
+    PortTaken(int type, unsigned short port) {
+        WSADATA data;
+        started_ = WSAStartup(MAKEWORD(2, 2), &data) == 0;
+        if (!started_) return;
+        s_ = socket(AF_INET, type, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        held_ = bind(s_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                (type != SOCK_STREAM || listen(s_, 1) == 0);
+    }
+    ~PortTaken() {
+        if (s_ != INVALID_SOCKET) closesocket(s_);
+        if (started_) WSACleanup();
+    }
+    PortTaken(const PortTaken&) = delete;
+    PortTaken& operator=(const PortTaken&) = delete;
+    bool Held() const { return held_; }
+
+private:
+    bool started_ = false;
+    SOCKET s_ = INVALID_SOCKET;
+    bool held_ = false;
+};
+
 class ReceivingServer : public ::testing::Test {
 protected:
     // No program is left behind, and no box is shown that the test did not expect.
@@ -316,18 +344,10 @@ TEST_F(ReceivingServer, ShowsCannotSaveWhenTheParentFolderIsMissing) {
 }
 
 TEST_F(ReceivingServer, EndsWithOneWhenThePortIsTaken) {
-    WSADATA data;
-    ASSERT_EQ(0, WSAStartup(MAKEWORD(2, 2), &data));
-    SOCKET taken = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(8000);
-    ASSERT_EQ(0, bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address));
-    ASSERT_EQ(0, listen(taken, 1));
+    PortTaken taken(SOCK_STREAM, 8000);
+    ASSERT_TRUE(taken.Held());
     StartServer();
     EXPECT_EQ(1, server_.Wait(kWait));
-    closesocket(taken);
-    WSACleanup();
 }
 
 TEST_F(ReceivingServer, TakesALargeFileWhole) {
@@ -440,17 +460,10 @@ TEST_F(NotifyListener, EndsWithZeroWhenNoServerCanBeStarted) {
 }
 
 TEST_F(NotifyListener, EndsWithOneWhenThePortIsTaken) {
-    WSADATA data;
-    ASSERT_EQ(0, WSAStartup(MAKEWORD(2, 2), &data));
-    SOCKET taken = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(8001);
-    ASSERT_EQ(0, bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    PortTaken taken(SOCK_DGRAM, 8001);
+    ASSERT_TRUE(taken.Held());
     ASSERT_TRUE(listener_.Start(RcvNotifyPath()));
     EXPECT_EQ(1, listener_.Wait(kWait));
-    closesocket(taken);
-    WSACleanup();
 }
 
 // A server left waiting must not hold the listener's port: a listener
