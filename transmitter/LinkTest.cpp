@@ -10,7 +10,6 @@
 namespace {
 
 constexpr unsigned kTestTimeoutMs = 5000;
-constexpr DWORD kSettleMs = 1000;
 constexpr std::size_t kFramedReplyBuffer = 515;
 constexpr std::size_t kPlainReplyBuffer = 511;
 
@@ -93,21 +92,8 @@ void RunLinkTest(TransmitterWindow& window) {
     if (ReadBackProfile(window) == 0) return window.LeaveProgressView();
 
     window.SetProgress(10);
-    const int portNumber = FindTransmitterPort();
-    if (portNumber == 0) {
-        window.LeaveProgressView();
-        return window.ShowMessage(txtext::kNoLink, "");
-    }
-    window.ShowPortNumber(std::to_string(portNumber));
     PortHandle port;
-    switch (OpenTransmitterPort(portNumber, kTestTimeoutMs, true, port)) {
-    case PortOpenResult::CannotOpen:
-        window.LeaveProgressView();
-        return window.ShowMessage(txtext::kPortInvalid, "");
-    case PortOpenResult::SettingsFailed: return window.LeaveProgressView();
-    case PortOpenResult::Opened: break;
-    }
-    Sleep(kSettleMs);
+    if (OpenForExchange(window, kTestTimeoutMs, port) != kPortReady) return window.LeaveProgressView();
 
     if (!SendCommand(port, '5')) {
         port.Close();

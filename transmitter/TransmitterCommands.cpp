@@ -15,7 +15,6 @@ constexpr unsigned kVersionTimeoutMs = 300;
 constexpr unsigned kFramedTimeoutMs = 300;
 constexpr unsigned kPlainExportTimeoutMs = 3000;
 constexpr unsigned kPlainReadBackTimeoutMs = 1000;
-constexpr DWORD kSettleMs = 1000;
 constexpr std::size_t kExportLimit = 253;
 constexpr std::size_t kReplyBuffer = 256;
 // Big enough for the longest profile a transmitter can hold (253 bytes)
@@ -24,16 +23,6 @@ constexpr std::size_t kReadBackBuffer = linkframe::kHeaderSize + kExportLimit + 
 constexpr unsigned kFramedTickMs = 2700;
 constexpr unsigned kPlainTickMs = 2500;
 
-// Finds the port and shows its number; reports a missing transmitter.
-int FindAndShowPort(TransmitterWindow& window) {
-    const int port = FindTransmitterPort();
-    if (port == 0) {
-        window.ShowMessage(txtext::kNoLink, "");
-        return 0;
-    }
-    window.ShowPortNumber(std::to_string(port));
-    return port;
-}
 
 // At most the first 253 bytes of the profile file; false when the file
 // can't be opened or is empty.
@@ -55,18 +44,8 @@ void FailExport(TransmitterWindow& window, const char* message) {
 }  // namespace
 
 int QueryVersion(TransmitterWindow& window) {
-    const int portNumber = FindAndShowPort(window);
-    if (portNumber == 0) return 0;
-
     PortHandle port;
-    switch (OpenTransmitterPort(portNumber, kVersionTimeoutMs, true, port)) {
-    case PortOpenResult::CannotOpen:
-        window.ShowMessage(txtext::kPortInvalid, "");
-        return 0;
-    case PortOpenResult::SettingsFailed: return 1;
-    case PortOpenResult::Opened: break;
-    }
-    Sleep(kSettleMs);
+    if (const int early = OpenForExchange(window, kVersionTimeoutMs, port); early != kPortReady) return early;
 
     // The version reply always comes in the length framing. A transmitter
     // that does not answer is taken for one with old firmware.
@@ -139,19 +118,10 @@ void ExportTimerTick(TransmitterWindow& window) {
 }
 
 int ReadBackProfile(TransmitterWindow& window) {
-    const int portNumber = FindAndShowPort(window);
-    if (portNumber == 0) return 0;
-
     const bool framed = window.Transmitter().lengthFraming;
     PortHandle port;
-    switch (OpenTransmitterPort(portNumber, framed ? kFramedTimeoutMs : kPlainReadBackTimeoutMs, true, port)) {
-    case PortOpenResult::CannotOpen:
-        window.ShowMessage(txtext::kPortInvalid, "");
-        return 0;
-    case PortOpenResult::SettingsFailed: return 1;
-    case PortOpenResult::Opened: break;
-    }
-    Sleep(kSettleMs);
+    const unsigned timeout = framed ? kFramedTimeoutMs : kPlainReadBackTimeoutMs;
+    if (const int early = OpenForExchange(window, timeout, port); early != kPortReady) return early;
 
     unsigned char reply[kReadBackBuffer] = {};
     if (!SendCommand(port, '2')) return 1;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "LinkFrames.h"
+#include "TransmitterTexts.h"
+#include "TransmitterWindow.h"
 
 namespace {
 
@@ -186,3 +188,21 @@ std::size_t ReadPlain(const PortHandle& port, unsigned char* buffer, std::size_t
 }
 
 void ClosePort(PortHandle& port) { port.Close(); }
+
+int OpenForExchange(TransmitterWindow& window, unsigned readTimeoutMs, PortHandle& port) {
+    const int portNumber = FindTransmitterPort();
+    if (portNumber == 0) {
+        window.ShowMessage(txtext::kNoLink, "");
+        return 0;
+    }
+    window.ShowPortNumber(std::to_string(portNumber));
+    switch (OpenTransmitterPort(portNumber, readTimeoutMs, true, port)) {
+    case PortOpenResult::CannotOpen:
+        window.ShowMessage(txtext::kPortInvalid, "");
+        return 0;
+    case PortOpenResult::SettingsFailed: return 1;
+    case PortOpenResult::Opened: break;
+    }
+    Sleep(1000);
+    return kPortReady;
+}

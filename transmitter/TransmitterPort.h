@@ -58,3 +58,14 @@ bool ReadLengthFrame(const PortHandle& port, unsigned char* buffer, std::size_t 
 std::size_t ReadPlain(const PortHandle& port, unsigned char* buffer, std::size_t count);
 
 void ClosePort(PortHandle& port);
+
+class TransmitterWindow;
+
+// The start of the version query, the read-back and the link test: finds
+// the port and shows its number, opens it (purging first) and waits a
+// second for the line to settle. kPortReady when the port is open;
+// otherwise what the version query and the read-back return: 0 after a
+// reported failure ("Can not find any ZEL link!", "Com port is invalid!"),
+// 1 when the line settings failed (nothing shown, the port closed).
+constexpr int kPortReady = -1;
+int OpenForExchange(TransmitterWindow& window, unsigned readTimeoutMs, PortHandle& port);

@@ -369,6 +369,10 @@ TEST_F(TransmitterLink, LinkTestReportsWhatWentWrong) {
          "ZEL Transmitter inside setting",
          "Transmitter IP: 192.168.1.20 \n\nPelu File Server IP: 127.0.0.1\n\nStatus: Fail! \n\n"
          "Reason: Connection refused! Please open Pelu's server!"},
+        {kFramedFirmware, "4;Office;192.168.1.20;user;pw;127.0.0.1;/;K;Office;5;3;1;0.0.0.0;0.0.0.0;1;8000;",
+         "ZEL Transmitter inside setting",
+         "Transmitter IP: 192.168.1.20 \n\nFTP IP: 127.0.0.1\n\nStatus: Fail! \n\n"
+         "Reason: FTP Connection refused! Please check port no.\n\nFW Version: 1.2.4.15"},
         {"--version 01020415 --no-wifi", kDhcpProfile, "ZEL Transmitter inside setting",
          "Transmitter IP: DHCP \n\nPelu File Server IP: 127.0.0.1\n\nStatus: Fail! \n\n"
          "Reason: SSID connection failed!\n\nFW Version: 1.2.4.15"},
