@@ -9,7 +9,7 @@ const char kSkinLibrary[] = "PLSkin3.dll";
 bool SkinBackground::Load(const char* section) {
     if (!object_.Create(kSkinLibrary)) return false;
     std::string folder = BackgroundFolder();
-    object_->LoadSkin(folder.c_str(), kBackgroundIni, section);
+    loadedWhole_ = object_->LoadSkin(folder.c_str(), kBackgroundIni, section) != FALSE;
     return true;
 }
 
@@ -20,5 +20,10 @@ void SkinBackground::Change(const char* section) {
 }
 
 bool SkinBackground::Draw(HDC dc) {
-    return object_ && dc && object_->Draw(dc);
+    if (!object_ || !dc) return false;
+    if (!loadedWhole_) {
+        RECT area;
+        if (GetClipBox(dc, &area) != ERROR) FillRect(dc, &area, GetSysColorBrush(COLOR_3DFACE));
+    }
+    return object_->Draw(dc) || !loadedWhole_;
 }

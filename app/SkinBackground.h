@@ -10,17 +10,19 @@
 
 class SkinBackground {
 public:
-    // Loads the library, makes the object and loads `section`; the load's
-    // own result is not needed (a failed load just paints less).
+    // Loads the library, makes the object and loads `section`.
     bool Load(const char* section);
     // Background swap: only with an object, release it, make a new one and
     // load `section` into it.
     void Change(const char* section);
-    // True when the skin painted the background.
+    // True when the background has been painted: by the skin, over the
+    // system's face colour when the section did not load whole (a missing
+    // image library or picture would otherwise leave the window unpainted).
     bool Draw(HDC dc);
     void Unload() { object_.Reset(); }
     bool HasSkin() const { return static_cast<bool>(object_); }
 
 private:
     PlObjectOwner<PlSkinObject> object_;
+    bool loadedWhole_ = false;
 };

@@ -27,7 +27,9 @@ void WindowSkin::SkinButton(CSkinBttn3& button, int x, int y, int w, int h, cons
 void WindowSkin::ChangeBackground(HWND window, const char* section) {
     if (!background_.HasSkin()) return;
     background_.Change(section);
-    InvalidateRect(window, nullptr, TRUE);
+    // Children too: the texts that stand on the picture must be drawn again
+    // over the new one.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 HBRUSH WindowSkin::Transparent(HDC dc, COLORREF textColor) const {

@@ -3,7 +3,7 @@
 #include "ChildProcess.h"
 #include "MessageBoxWatcher.h"
 #include "TempFolder.h"
-#include "WinePaths.h"
+#include "ZelKit.h"
 #include "ZelWindows.h"
 #include "resource.h"
 
@@ -14,48 +14,7 @@
 
 namespace {
 
-const char kTitle[] = "ZEL PC Kit";
 const char kLeaveQuestion[] = "Do you want to leave without creating profile completely?";
-
-struct MainSearch {
-    DWORD pid;
-    HWND found;
-};
-
-BOOL CALLBACK FindMain(HWND hwnd, LPARAM param) {
-    auto* search = reinterpret_cast<MainSearch*>(param);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    if (pid == search->pid && IsWindowVisible(hwnd) && TextOf(hwnd) == kTitle) {
-        search->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND MainWindowOf(DWORD pid) {
-    MainSearch search = {pid, nullptr};
-    EnumWindows(FindMain, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-// One copy of ZEL.exe in a folder of its own (a copy per test, so that the
-// copies of one test never count those of another).
-class ZelCopy {
-public:
-    ZelCopy() : exe_(folder_ / "ZEL.exe") {
-        CopyFileA(WinPathOf(ZEL_EXE).c_str(), exe_.c_str(), FALSE);
-    }
-    const std::string& Exe() const { return exe_; }
-    const std::string& Folder() const { return folder_.Path(); }
-
-    // Starts a copy; the process is ended by the caller's ChildProcess.
-    bool Start(ChildProcess& process) { return process.Start("\"" + exe_ + "\"", folder_.Path().c_str()); }
-
-private:
-    TempFolder folder_{"zelapp"};
-    std::string exe_;
-};
 
 bool Visible(HWND main, int id) { return IsWindowVisible(GetDlgItem(main, id)) != FALSE; }
 bool Enabled(HWND main, int id) { return IsWindowEnabled(GetDlgItem(main, id)) != FALSE; }
@@ -63,7 +22,8 @@ bool Enabled(HWND main, int id) { return IsWindowEnabled(GetDlgItem(main, id)) !
 class ZelAppTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(copy_.Start(process_));
+        ASSERT_TRUE(kit_.Staged());
+        ASSERT_TRUE(kit_.Start(process_));
         ASSERT_TRUE(WaitUntil([&] { return (main_ = MainWindowOf(process_.Id())) != nullptr; }));
         ASSERT_TRUE(WaitUntil([&] { return ShownPage(main_) == kExisting; }));
     }
@@ -81,7 +41,7 @@ protected:
     // Text of the stand-in page that shows the wizard's fields.
     std::string PageState(int page) { return TextOf(PageItem(main_, page, IDC_PLACEHOLDER_STATE)); }
 
-    ZelCopy copy_;
+    ZelKit kit_;
     ChildProcess process_;
     HWND main_ = nullptr;
 };
@@ -231,7 +191,7 @@ TEST_F(ZelAppTest, EscapeAndTheCloseBoxEndAtOnceEvenWhileCreating) {
 
     // The close box, in a new run.
     ChildProcess again;
-    ASSERT_TRUE(copy_.Start(again));
+    ASSERT_TRUE(kit_.Start(again));
     HWND main = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (main = MainWindowOf(again.Id())) != nullptr; }));
     PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -270,12 +230,12 @@ TEST_F(ZelAppTest, SkinnedButtonSendsNothingWhenReleasedOutside) {
 
 TEST(ZelStartTest, ASecondCopyIsRefusedUntilTheFirstHasEnded) {
     MessageBoxWatcher watcher(IDOK);
-    ZelCopy copy;
+    ZelKit kit;
     ChildProcess first, second, third;
-    ASSERT_TRUE(copy.Start(first));
+    ASSERT_TRUE(kit.Start(first));
     ASSERT_TRUE(WaitUntil([&] { return MainWindowOf(first.Id()) != nullptr; }));
 
-    ASSERT_TRUE(copy.Start(second));
+    ASSERT_TRUE(kit.Start(second));
     ASSERT_TRUE(watcher.WaitForCount(1, 15000));
     EXPECT_EQ(watcher.Seen()[0].caption, "Info");
     EXPECT_EQ(watcher.Seen()[0].text, "You Have Already Launch The AP!");
@@ -286,7 +246,7 @@ TEST(ZelStartTest, ASecondCopyIsRefusedUntilTheFirstHasEnded) {
 
     PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_EQ(first.Wait(15000), 0);
-    ASSERT_TRUE(copy.Start(third));
+    ASSERT_TRUE(kit.Start(third));
     ASSERT_TRUE(WaitUntil([&] { return MainWindowOf(third.Id()) != nullptr; }));
     EXPECT_EQ(watcher.Seen().size(), 1u);
 }
@@ -316,12 +276,12 @@ private:
 
 TEST(ZelStartTest, WithoutNativeWifiTheProgramEndsBeforeAnyWindow) {
     MessageBoxWatcher watcher(IDOK);
-    ZelCopy copy;
+    ZelKit kit;
     ChildProcess process;
     {
         WithoutNativeWifi missing;
         ASSERT_TRUE(missing.Moved());
-        ASSERT_TRUE(copy.Start(process));
+        ASSERT_TRUE(kit.Start(process));
         ASSERT_TRUE(watcher.WaitForCount(1, 15000));
         EXPECT_EQ(process.Wait(15000), 0);
     }

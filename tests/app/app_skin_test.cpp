@@ -1,0 +1,172 @@
+// ZEL.exe with and without its skin parts beside it: the background and
+// the buttons come from the skin art when the libraries are there, and the
+// program works with plain ones when they are not. Also keeps a screenshot
+// of the main window in each view.
+#include "ChildProcess.h"
+#include "WinePaths.h"
+#include "ZelKit.h"
+#include "ZelWindows.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+bool OwnerDrawn(HWND button) {
+    return (GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW;
+}
+
+// The window region's bounds, or an empty rectangle when it has none.
+RECT RegionBox(HWND window) {
+    RECT box = {};
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    if (GetWindowRgn(window, region) != ERROR) GetRgnBox(region, &box);
+    DeleteObject(region);
+    return box;
+}
+
+// The colour on screen at a point of the window's client area.
+COLORREF ScreenColor(HWND window, int x, int y) {
+    POINT pt = {x, y};
+    ClientToScreen(window, &pt);
+    HDC screen = GetDC(nullptr);
+    COLORREF color = GetPixel(screen, pt.x, pt.y);
+    ReleaseDC(nullptr, screen);
+    return color;
+}
+
+// Where the background picture is dark (the title band): a plain dialog
+// background there is the system's face colour.
+const int kProbeX = 300, kProbeY = 20;
+
+class ZelSkinTest : public testing::Test {
+protected:
+    void Start(KitParts parts) {
+        kit_.reset(new ZelKit(parts));
+        ASSERT_TRUE(kit_->Staged());
+        ASSERT_TRUE(kit_->Start(process_));
+        ASSERT_TRUE(WaitUntil([&] { return (main_ = MainWindowOf(process_.Id())) != nullptr; }));
+        ASSERT_TRUE(WaitUntil([&] { return ShownPage(main_) == kExisting; }));
+    }
+    void GoTo(int page, int id) {
+        HWND owner = page ? GetDlgItem(main_, page) : main_;
+        PostMessageA(GetDlgItem(owner, id), BM_CLICK, 0, 0);
+    }
+
+    std::unique_ptr<ZelKit> kit_;
+    ChildProcess process_;
+    HWND main_ = nullptr;
+};
+
+TEST_F(ZelSkinTest, LooksFollowTheSkinPartsThatAreThere) {
+    struct Case {
+        const char* name;
+        KitParts parts;
+        bool skinnedBackground;
+        bool pictureButtons;
+    } cases[] = {
+        {"nothing beside the program", {false, false, false}, false, false},
+        {"no skin library", {false, true, true}, false, true},
+        {"no image library", {true, false, true}, false, false},
+        {"the whole kit", {true, true, true}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(c.parts);
+        if (HasFatalFailure()) return;
+        for (int id : {IDC_CREATE_PROFILE, IDC_EXISTING_PROFILES}) {
+            HWND button = GetDlgItem(main_, id);
+            EXPECT_EQ(OwnerDrawn(button), c.pictureButtons) << id;
+            // Clipped to its 144 x 46 region whether or not it has pictures.
+            RECT box = RegionBox(button);
+            EXPECT_EQ(box.right - box.left, 144) << id;
+            EXPECT_EQ(box.bottom - box.top, 46) << id;
+        }
+        COLORREF face = GetSysColor(COLOR_3DFACE);
+        if (c.skinnedBackground)
+            EXPECT_TRUE(WaitUntil([&] { return ScreenColor(main_, kProbeX, kProbeY) != face; }));
+        else
+            EXPECT_TRUE(WaitUntil([&] { return ScreenColor(main_, kProbeX, kProbeY) == face; }));
+
+        // Still works: the wizard opens.
+        GoTo(0, IDC_CREATE_PROFILE);
+        EXPECT_TRUE(WaitUntil([&] { return ShownPage(main_) == kStep1; }));
+        EXPECT_EQ(OwnerDrawn(PageItem(main_, kStep1, IDC_START_INFRASTRUCTURE)), c.pictureButtons);
+        GoTo(kStep1, IDC_START_INFRASTRUCTURE);
+        EXPECT_TRUE(WaitUntil([&] { return ShownPage(main_) == kStep2; }));
+
+        PostMessageA(main_, WM_SYSCOMMAND, SC_CLOSE, 0);
+        EXPECT_EQ(process_.Wait(15000), 0);
+    }
+}
+
+TEST_F(ZelSkinTest, PassingOverAButtonLeavesNoFocus) {
+    Start({true, true, true});
+    HWND create = GetDlgItem(main_, IDC_CREATE_PROFILE);
+    SetForegroundWindow(main_);
+    SendMessageA(create, WM_MOUSEMOVE, 0, MAKELPARAM(20, 20));
+    SendMessageA(create, WM_MOUSEMOVE, 0, MAKELPARAM(400, 20));
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(main_, nullptr), &info));
+    EXPECT_EQ(info.hwndFocus, nullptr);
+    EXPECT_EQ(info.hwndCapture, nullptr);
+}
+
+// Screenshot of the main window on the display, taken by ImageMagick
+// (Wine starts the Unix program; its handle cannot be waited on, so the
+// finished file is waited for).
+bool Screenshot(HWND main, const std::string& name) {
+    RECT r;
+    GetWindowRect(main, &r);
+    std::string folder = ZEL_SCREENS_DIR;
+    CreateDirectoryA(WinPathOf(folder).c_str(), nullptr);
+    std::string png = folder + "/" + name + ".png", part = png + ".part.png";
+    DeleteFileA(WinPathOf(png).c_str());
+    DeleteFileA(WinPathOf(part).c_str());
+    char command[1024];
+    snprintf(command, sizeof command, "/usr/bin/import -window root -crop %ldx%ld+%ld+%ld +repage %s",
+             r.right - r.left, r.bottom - r.top, r.left, r.top, part.c_str());
+    ChildProcess import;
+    if (!import.Start(command)) return false;
+    // Written in place: done once its size has held for a while.
+    long long last = -1;
+    int steady = 0;
+    bool done = WaitUntil([&] {
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        if (!GetFileAttributesExA(WinPathOf(part).c_str(), GetFileExInfoStandard, &data)) return false;
+        long long size = data.nFileSizeLow;
+        steady = (size > 0 && size == last) ? steady + 1 : 0;
+        last = size;
+        return steady >= 15;
+    }, 30000);
+    return done && MoveFileExA(WinPathOf(part).c_str(), WinPathOf(png).c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+TEST_F(ZelSkinTest, ScreenshotOfEachView) {
+    Start({true, true, true});
+    struct View {
+        const char* name;
+        int page;       // the page to click on, 0 for the main window
+        int button;
+        int shows;
+    } tour[] = {
+        {"existing", 0, 0, kExisting},
+        {"step1", 0, IDC_CREATE_PROFILE, kStep1},
+        {"step2", kStep1, IDC_START_INFRASTRUCTURE, kStep2},
+        {"step3", kStep2, IDC_NEXT, kStep3},
+        {"step4", kStep3, IDC_NEXT, kStep4},
+        {"step5", kStep4, IDC_NEXT, kStep5},
+    };
+    for (const auto& v : tour) {
+        SCOPED_TRACE(v.name);
+        if (v.button) GoTo(v.page, v.button);
+        ASSERT_TRUE(WaitUntil([&] { return ShownPage(main_) == v.shows; }));
+        Sleep(700);  // let the new background and the page paint
+        EXPECT_TRUE(Screenshot(main_, v.name));
+    }
+}
+
+}  // namespace
