@@ -252,6 +252,21 @@ TEST_F(ReceivingServer, AcceptsAHeaderWithoutFinalSeparator) {
     EXPECT_EQ("data", ReadFileOrMark(scratch_ / (DatedPrefix() + "AB12\\IMG_0001.JPG")));
 }
 
+// Dated folders follow the UTC date even where the local date differs. The
+// test runs in a zone of UTC+14 (set by its test entry), whose date differs
+// from the UTC date from 10:00 to 24:00 UTC; at other hours it cannot tell.
+TEST_F(ReceivingServer, DatesTheFolderInUtc) {
+    SYSTEMTIME utc, local;
+    GetSystemTime(&utc);
+    GetLocalTime(&local);
+    if (utc.wDay == local.wDay) GTEST_SKIP() << "local and UTC date are the same now";
+    StartServer();
+    ASSERT_EQ("ReadyImg;AB12@a.jpg;1;", Open(TransferHeaderText("AB12@a.jpg", 1, scratch_.Path())));
+    peer_.SendAndCollect("z", 1, kWait);
+    EXPECT_EQ(0, server_.Wait(kWait));
+    EXPECT_EQ("z", ReadFileOrMark(scratch_ / (DatedPrefix() + "AB12\\a.jpg")));
+}
+
 // The file holds exactly what arrived when the peer stops early.
 TEST_F(ReceivingServer, StoresOnlyWhatArrivedWhenThePeerStopsEarly) {
     StartServer();
