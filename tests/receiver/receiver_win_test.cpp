@@ -131,14 +131,13 @@ protected:
     void TearDown() override {
         KillProcessesNamed("RcvNotify.exe");
         KillProcessesNamed("PlRcv.exe");
-        auto seen = boxes_.Seen();
-        for (size_t i = expectedBoxes_; i < seen.size(); ++i)
-            ADD_FAILURE() << "unexpected box " << seen[i].caption << ": " << seen[i].text;
+        for (const auto& box : boxes_.Seen())
+            ADD_FAILURE() << "unexpected box " << box.caption << ": " << box.text;
     }
 
-    // Every box is answered, so that none is left hanging.
+    // Every box is answered, so that none is left hanging; a test that
+    // expects one clears what it has checked.
     MessageBoxWatcher boxes_{IDOK};
-    size_t expectedBoxes_ = 0;
 
     void StartServer() { ASSERT_TRUE(server_.Start(PlRcvPath())); }
 
@@ -319,6 +318,9 @@ TEST_F(ReceivingServer, RefusesBadHeadersAndStoresNothing) {
         {"SendImg;AB12@x:y;1;" + folder + ";", nullptr},
         {"SendImg;a.jpg;1;" + longFolder + ";", nullptr},
         {"SendImg;" + std::string(32, 'n') + ";1;" + folder + ";", nullptr},
+        // More than a 32-bit process can hold at once.
+        {"SendImg;a.jpg;3000000000;" + folder + ";", nullptr},
+        {"SendImg;a.jpg;99999999999;" + folder + ";", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header);
@@ -343,19 +345,34 @@ TEST_F(ReceivingServer, AnswersAPeerThatSendsNoHeader) {
     EXPECT_EQ(0, server_.Wait(kWait));
 }
 
-TEST_F(ReceivingServer, ShowsCannotSaveWhenTheParentFolderIsMissing) {
-    expectedBoxes_ = 1;
-    const std::string folder = scratch_ / "No\\Such";
-    StartServer();
-    ASSERT_EQ("ReadyImg;IMG_0001.JPG;3;", Open(TransferHeaderText("IMG_0001.JPG", 3, folder)));
-    EXPECT_EQ("3;Receiving bytes", peer_.SendAndCollect("abc", 3, kWait));
-    ASSERT_TRUE(boxes_.WaitForCount(1, kWait));
-    EXPECT_EQ(0, server_.Wait(kWait));
-    auto seen = boxes_.Seen();
-    ASSERT_EQ(1u, seen.size());
-    EXPECT_EQ("Pelu server", seen[0].caption);
-    EXPECT_EQ("Cannot save " + folder + "/IMG_0001.JPG!!", seen[0].text);
+// The box is shown after the connection is closed, with the path as built.
+TEST_F(ReceivingServer, ShowsCannotSaveWhenTheFileCannotBeStored) {
+    ASSERT_TRUE(CreateDirectoryA((scratch_ / "taken").c_str(), nullptr));
+    struct {
+        std::string folder, name, path;
+    } cases[] = {
+        // Only the last level is made.
+        {scratch_ / "No\\Such", "IMG_0001.JPG", scratch_ / "No\\Such/IMG_0001.JPG"},
+        {scratch_ / "No\\Such", "AB12@Sub.fld", scratch_ / "No\\Such/" + DatedPrefix() + "AB12/Sub.fld"},
+        // A folder stands where the file would go.
+        {scratch_.Path(), "taken", scratch_.Path() + "/taken"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes_.Clear();
+        StartServer();
+        ASSERT_EQ("ReadyImg;" + c.name + ";3;", Open(TransferHeaderText(c.name, 3, c.folder)));
+        EXPECT_EQ("3;Receiving bytes", peer_.SendAndCollect("abc", 3, kWait));
+        ASSERT_TRUE(boxes_.WaitForCount(1, kWait));
+        EXPECT_EQ(0, server_.Wait(kWait));
+        auto seen = boxes_.Seen();
+        ASSERT_EQ(1u, seen.size());
+        EXPECT_EQ("Pelu server", seen[0].caption);
+        EXPECT_EQ("Cannot save " + c.path + "!!", seen[0].text);
+    }
+    boxes_.Clear();
     EXPECT_FALSE(Exists(scratch_ / "No"));
+    EXPECT_TRUE(IsEmptyFolder(scratch_ / "taken"));
 }
 
 TEST_F(ReceivingServer, EndsWithOneWhenThePortIsTaken) {
