@@ -19,7 +19,8 @@ const char kLeaveQuestion[] = "Do you want to leave without creating profile com
 bool Visible(HWND main, int id) { return IsWindowVisible(GetDlgItem(main, id)) != FALSE; }
 bool Enabled(HWND main, int id) { return IsWindowEnabled(GetDlgItem(main, id)) != FALSE; }
 
-class ZelAppTest : public testing::Test {
+// Each case runs with the program alone and with the whole skinned kit.
+class ZelAppTest : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(kit_.Staged());
@@ -41,12 +42,12 @@ protected:
     // Text of the stand-in page that shows the wizard's fields.
     std::string PageState(int page) { return TextOf(PageItem(main_, page, IDC_PLACEHOLDER_STATE)); }
 
-    ZelKit kit_;
+    ZelKit kit_{GetParam() ? KitParts{true, true, true} : KitParts{}};
     ChildProcess process_;
     HWND main_ = nullptr;
 };
 
-TEST_F(ZelAppTest, StartsInTheExistingProfilesView) {
+TEST_P(ZelAppTest, StartsInTheExistingProfilesView) {
     RECT window;
     GetWindowRect(main_, &window);
     EXPECT_EQ(window.right - window.left, 640);
@@ -69,7 +70,7 @@ TEST_F(ZelAppTest, StartsInTheExistingProfilesView) {
     EXPECT_EQ(page.bottom - page.top, 370);
 }
 
-TEST_F(ZelAppTest, StartOfStepOneSetsTheNetworkTypeAndOpensStepTwo) {
+TEST_P(ZelAppTest, StartOfStepOneSetsTheNetworkTypeAndOpensStepTwo) {
     struct Case {
         int startButton;
         const char* title;
@@ -101,7 +102,7 @@ TEST_F(ZelAppTest, StartOfStepOneSetsTheNetworkTypeAndOpensStepTwo) {
     }
 }
 
-TEST_F(ZelAppTest, LeavingTheWizardAsksOnlyOnceStepTwoWasShown) {
+TEST_P(ZelAppTest, LeavingTheWizardAsksOnlyOnceStepTwoWasShown) {
     std::atomic<int> answer{IDNO};
     MessageBoxWatcher watcher([&](const std::string&, const std::string&) { return answer.load(); });
 
@@ -139,7 +140,7 @@ TEST_F(ZelAppTest, LeavingTheWizardAsksOnlyOnceStepTwoWasShown) {
     for (int id = IDC_STEP1_LABEL; id <= IDC_STEP5_LABEL; ++id) EXPECT_FALSE(Visible(main_, id)) << id;
 }
 
-TEST_F(ZelAppTest, ChoosingTheTypeAgainClearsStepFlagsAndSavingEndsTheCreation) {
+TEST_P(ZelAppTest, ChoosingTheTypeAgainClearsStepFlagsAndSavingEndsTheCreation) {
     MessageBoxWatcher watcher(IDNO);
     Click(main_, IDC_CREATE_PROFILE);
     ASSERT_TRUE(Shows(kStep1));
@@ -175,7 +176,7 @@ TEST_F(ZelAppTest, ChoosingTheTypeAgainClearsStepFlagsAndSavingEndsTheCreation) 
     EXPECT_TRUE(watcher.Seen().empty()) << "asked: " << watcher.Seen()[0].text;
 }
 
-TEST_F(ZelAppTest, EscapeAndTheCloseBoxEndAtOnceEvenWhileCreating) {
+TEST_P(ZelAppTest, EscapeAndTheCloseBoxEndAtOnceEvenWhileCreating) {
     MessageBoxWatcher watcher(IDNO);
     Click(main_, IDC_CREATE_PROFILE);
     ASSERT_TRUE(Shows(kStep1));
@@ -199,7 +200,7 @@ TEST_F(ZelAppTest, EscapeAndTheCloseBoxEndAtOnceEvenWhileCreating) {
     EXPECT_TRUE(watcher.Seen().empty());
 }
 
-TEST_F(ZelAppTest, SystemCommandOpensTheAboutBox) {
+TEST_P(ZelAppTest, SystemCommandOpensTheAboutBox) {
     // The low four bits of the command do not count.
     PostMessageA(main_, WM_SYSCOMMAND, 0x0013, 0);
     HWND about = nullptr;
@@ -209,7 +210,7 @@ TEST_F(ZelAppTest, SystemCommandOpensTheAboutBox) {
     EXPECT_TRUE(process_.Running());
 }
 
-TEST_F(ZelAppTest, SkinnedButtonSendsNothingWhenReleasedOutside) {
+TEST_P(ZelAppTest, SkinnedButtonSendsNothingWhenReleasedOutside) {
     // Sent, so each message has been handled when the call returns.
     HWND create = GetDlgItem(main_, IDC_CREATE_PROFILE);
     const LPARAM inside = MAKELPARAM(10, 10), outside = MAKELPARAM(300, 10);
@@ -227,6 +228,14 @@ TEST_F(ZelAppTest, SkinnedButtonSendsNothingWhenReleasedOutside) {
     EXPECT_TRUE(Visible(main_, IDC_STEP1_LABEL)) << "back inside, the release clicks";
     ASSERT_TRUE(Shows(kStep1));
 }
+
+#ifdef ZEL_SKIN_LIBRARY
+INSTANTIATE_TEST_SUITE_P(Kit, ZelAppTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Skinned" : "Plain"; });
+#else
+INSTANTIATE_TEST_SUITE_P(Kit, ZelAppTest, testing::Values(false),
+                         [](const testing::TestParamInfo<bool>&) { return std::string("Plain"); });
+#endif
 
 TEST(ZelStartTest, ASecondCopyIsRefusedUntilTheFirstHasEnded) {
     MessageBoxWatcher watcher(IDOK);
