@@ -26,7 +26,7 @@ void Step(const std::string& what) { std::printf("-- %s\n", what.c_str()); }
 
 bool NoProcessNamedWithin(const char* exe, DWORD timeoutMs) {
   for (DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; Sleep(50))
-    if (CountProcessesNamed(exe) == 0) return true;
+    if (CountProcessesRunning(exe) == 0) return true;
   return false;
 }
 
@@ -72,7 +72,7 @@ TEST_F(ReceivingService, InstalledStartedReceivesAndStops) {
   ASSERT_EQ(RunToEnd(BuilderCommandLine({"-r", "-ZEL904Svc"})), 0);
   ASSERT_TRUE(WaitForState(kName, SERVICE_RUNNING, kWait)) << "state " << StateOf(kName);
   ASSERT_TRUE(WaitForUdpPort(8001, kWait)) << "the notify listener does not listen";
-  EXPECT_EQ(CountProcessesNamed("RcvNotify.exe"), 1);
+  EXPECT_EQ(CountProcessesRunning("RcvNotify.exe"), 1);
   Step("started by SvcBuilder: SERVICE_RUNNING, RcvNotify.exe listening on UDP 8001");
 
   ReceiveOneFile("IMG_0001.JPG", std::string(5000, 'a') + "\r\n\x1a" + std::string(3000, '\0'));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "TempFolder.h"
 #include "service_ops.h"
 #include "service_test_util.h"
 
@@ -35,7 +36,7 @@ class RunningServiceTest : public ::testing::Test {
     ASSERT_TRUE(setting_.Set(StandInPath()));
     ASSERT_EQ(RunToEnd(Quoted(RcvServicePath()) + " -s"), 0);
     ASSERT_TRUE(WaitForState(kName, SERVICE_RUNNING, 10000)) << "state " << StateOf(kName);
-    ASSERT_EQ(CountProcessesNamed(kStandInExe), 1);
+    ASSERT_EQ(CountProcessesRunning(kStandInExe), 1);
     for (int i = 0; i < 100 && !FileExists(ReadyMarker()); ++i) Sleep(50);
     ASSERT_TRUE(FileExists(ReadyMarker()));
   }
@@ -48,9 +49,13 @@ TEST_F(RunningServiceTest, RunsTheRecordedProgramUntilStopped) {
   StartWithStandIn();
   ASSERT_EQ(RunToEnd(Quoted(RcvServicePath()) + " -k"), 0);
   EXPECT_EQ(StateOf(kName), static_cast<DWORD>(SERVICE_STOPPED));
-  EXPECT_EQ(CountProcessesNamed(kStandInExe), 0);
+  EXPECT_EQ(CountProcessesRunning(kStandInExe), 0);
   // The child was asked to end through its primary thread before it was ended.
-  EXPECT_TRUE(FileExists(QuitMarker()));
+  std::string started;
+  ASSERT_TRUE(ReadWholeFile(QuitMarker(), &started));
+  // Wine takes no priority class from the creation flags, so only the show
+  // state can be seen here.
+  EXPECT_EQ(started, "show=10");  // SW_SHOWDEFAULT
 }
 
 TEST_F(RunningServiceTest, StartOnARunningServiceOnlySetsAutomaticStart) {
@@ -61,7 +66,7 @@ TEST_F(RunningServiceTest, StartOnARunningServiceOnlySetsAutomaticStart) {
   EXPECT_EQ(RunToEnd(Quoted(RcvServicePath()) + " -S"), 0);
   EXPECT_EQ(StateOf(kName), static_cast<DWORD>(SERVICE_RUNNING));
   EXPECT_EQ(ServiceProcessId(kName), pid);
-  EXPECT_EQ(CountProcessesNamed(kStandInExe), 1);
+  EXPECT_EQ(CountProcessesRunning(kStandInExe), 1);
   EXPECT_EQ(QueryInstalled(kName).startType, static_cast<DWORD>(SERVICE_AUTO_START));
 }
 
@@ -79,7 +84,7 @@ TEST_F(RunningServiceTest, PauseKeepsTheChildAndContinueResumes) {
   for (const auto& s : steps) {
     EXPECT_TRUE(SendControl(kName, s.control)) << "control " << s.control;
     EXPECT_TRUE(WaitForState(kName, s.state, 5000)) << "control " << s.control;
-    EXPECT_EQ(CountProcessesNamed(kStandInExe), 1) << "control " << s.control;
+    EXPECT_EQ(CountProcessesRunning(kStandInExe), 1) << "control " << s.control;
   }
   EXPECT_FALSE(FileExists(QuitMarker()));
 }
@@ -122,7 +127,7 @@ TEST_F(RunningServiceTest, WithoutARunnableProgramTheServiceStopsAtOnce) {
     }
     StartServiceOp(kName);
     EXPECT_TRUE(WaitForState(kName, SERVICE_STOPPED, 5000)) << c.what << ": state " << StateOf(kName);
-    EXPECT_EQ(CountProcessesNamed(kStandInExe), 0) << c.what;
+    EXPECT_EQ(CountProcessesRunning(kStandInExe), 0) << c.what;
   }
 }
 

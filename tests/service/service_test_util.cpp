@@ -194,7 +194,7 @@ std::string RcvServicePath() { return WinPathOf(ZEL_RCVSERVICE_EXE); }
 std::string SvcBuilderPath() { return WinPathOf(ZEL_SVCBUILDER_EXE); }
 std::string StandInPath() { return WinPathOf(ZEL_STAND_IN_EXE); }
 
-int CountProcessesNamed(const char* exeName) {
+int CountProcessesRunning(const char* exeName) {
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   if (snapshot == INVALID_HANDLE_VALUE) return 0;
   int count = 0;

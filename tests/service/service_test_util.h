@@ -75,7 +75,7 @@ std::string StandInPath();
 constexpr char kStandInExe[] = "svc_stand_in.exe";
 
 // How many processes run the program `exeName` (e.g. "svc_stand_in.exe").
-int CountProcessesNamed(const char* exeName);
+int CountProcessesRunning(const char* exeName);
 // The id of the process the service runs in, 0 when it does not run.
 DWORD ServiceProcessId(const char* name);
 bool SetStartType(const char* name, DWORD startType);
