@@ -3,7 +3,6 @@
 #pragma once
 
 #include "ChildPage.h"
-#include "WindowSkin.h"
 
 class CChooseType : public CChildPage {
 public:
@@ -13,13 +12,10 @@ protected:
     BOOL OnInitDialog() override;
     bool OnCommand(WORD id, WORD code, HWND control) override;
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT message) override;
-    bool OnEraseBkgnd(HDC dc) override { return skin_.EraseBackground(dc); }
-    void OnDestroy() override { skin_.Destroy(); }
 
 private:
     void Choose(int networkType);
 
-    WindowSkin skin_;
     CSkinBttn3 infrastructureStart_;
     CSkinBttn3 adhocStart_;
 };

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "ChildPage.h"
-#include "WindowSkin.h"
 
 class CPlaceholderPage : public CChildPage {
 public:
@@ -16,15 +15,12 @@ protected:
     BOOL OnInitDialog() override;
     bool OnCommand(WORD id, WORD code, HWND control) override;
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT message) override;
-    bool OnEraseBkgnd(HDC dc) override { return skin_.EraseBackground(dc); }
-    void OnDestroy() override { skin_.Destroy(); }
 
 private:
     void Back();
     void Next();
 
     int slot_;
-    WindowSkin skin_;
     CSkinBttn3 back_;
     CSkinBttn3 next_;
 };

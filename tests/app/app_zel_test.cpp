@@ -39,6 +39,15 @@ protected:
         return testing::AssertionFailure() << "shown page " << ShownPage(main_) << ", expected " << page;
     }
 
+    // "Create a new profile", then a START of step 1: step 2 shows.
+    testing::AssertionResult OpenStep2(int startButton) {
+        Click(main_, IDC_CREATE_PROFILE);
+        testing::AssertionResult step1 = Shows(kStep1);
+        if (!step1) return step1;
+        ClickOnPage(kStep1, startButton);
+        return Shows(kStep2);
+    }
+
     // Text of the stand-in page that shows the wizard's fields.
     std::string PageState(int page) { return TextOf(PageItem(main_, page, IDC_PLACEHOLDER_STATE)); }
 
@@ -114,10 +123,7 @@ TEST_P(ZelAppTest, LeavingTheWizardAsksOnlyOnceStepTwoWasShown) {
     EXPECT_TRUE(watcher.Seen().empty());
 
     // Step 2 shown: the question; No leaves the step as it is.
-    Click(main_, IDC_CREATE_PROFILE);
-    ASSERT_TRUE(Shows(kStep1));
-    ClickOnPage(kStep1, IDC_START_ADHOC);
-    ASSERT_TRUE(Shows(kStep2));
+    ASSERT_TRUE(OpenStep2(IDC_START_ADHOC));
     HWND step2 = GetDlgItem(main_, kStep2);
     Click(main_, IDC_EXISTING_PROFILES);
     ASSERT_TRUE(watcher.WaitForCount(1, 15000));
@@ -142,10 +148,7 @@ TEST_P(ZelAppTest, LeavingTheWizardAsksOnlyOnceStepTwoWasShown) {
 
 TEST_P(ZelAppTest, ChoosingTheTypeAgainClearsStepFlagsAndSavingEndsTheCreation) {
     MessageBoxWatcher watcher(IDNO);
-    Click(main_, IDC_CREATE_PROFILE);
-    ASSERT_TRUE(Shows(kStep1));
-    ClickOnPage(kStep1, IDC_START_INFRASTRUCTURE);
-    ASSERT_TRUE(Shows(kStep2));
+    ASSERT_TRUE(OpenStep2(IDC_START_INFRASTRUCTURE));
     EXPECT_NE(PageState(kStep2).find("ipStepDone=0"), std::string::npos);
     ClickOnPage(kStep2, IDC_NEXT);
     ASSERT_TRUE(Shows(kStep3));
@@ -178,10 +181,7 @@ TEST_P(ZelAppTest, ChoosingTheTypeAgainClearsStepFlagsAndSavingEndsTheCreation) 
 
 TEST_P(ZelAppTest, EscapeAndTheCloseBoxEndAtOnceEvenWhileCreating) {
     MessageBoxWatcher watcher(IDNO);
-    Click(main_, IDC_CREATE_PROFILE);
-    ASSERT_TRUE(Shows(kStep1));
-    ClickOnPage(kStep1, IDC_START_INFRASTRUCTURE);
-    ASSERT_TRUE(Shows(kStep2));
+    ASSERT_TRUE(OpenStep2(IDC_START_INFRASTRUCTURE));
     // Enter does nothing: the click posted after it is still served.
     PostMessageA(main_, WM_KEYDOWN, VK_RETURN, 0);
     ClickOnPage(kStep2, IDC_NEXT);
