@@ -2,6 +2,7 @@
 // pty (tools/vtx), started beside this program by with-vtx.sh.
 #include <winsock2.h>
 #include <windows.h>
+#include <iphlpapi.h>
 #include <shlwapi.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ChildProcess.h"
 #include "LinkFrames.h"
 #include "ReceivingServerStub.h"
 #include "RecordingWindow.h"
@@ -16,6 +18,7 @@
 #include "TransmitterOperations.h"
 #include "TransmitterPort.h"
 #include "VtxControl.h"
+#include "WinePaths.h"
 
 namespace {
 
@@ -395,5 +398,53 @@ TEST_F(TransmitterLink, LinkTestReportsWhatWentWrong) {
         EXPECT_EQ(window.events[window.events.size() - 2], "normal view");
     }
 }
+
+#ifdef ZEL_RECEIVER_DIR
+// True once a program listens on the UDP port (without taking it).
+bool WaitForUdpPort(unsigned short port, DWORD timeoutMs) {
+    for (DWORD waited = 0; waited < timeoutMs; waited += 200) {
+        std::vector<char> buffer(64 * 1024);
+        ULONG size = static_cast<ULONG>(buffer.size());
+        if (GetUdpTable(reinterpret_cast<MIB_UDPTABLE*>(buffer.data()), &size, FALSE) == NO_ERROR) {
+            const MIB_UDPTABLE* table = reinterpret_cast<const MIB_UDPTABLE*>(buffer.data());
+            for (DWORD i = 0; i < table->dwNumEntries; ++i)
+                if (ntohs(static_cast<u_short>(table->table[i].dwLocalPort)) == port) return true;
+        }
+        Sleep(200);
+    }
+    return false;
+}
+
+// The whole road of one image: the transmitter announces it, the notify
+// listener starts the receiving server, and the server stores the file in
+// the folder of the profile.
+TEST_F(TransmitterLink, LinkTestThroughTheReceivingPrograms) {
+    TempFolder folder("rx");
+    std::string upload = folder.Path();
+    for (char& c : upload)
+        if (c == '\\') c = '/';
+    const std::string receiverDir = WinPathOf(ZEL_RECEIVER_DIR);
+    ChildProcess notify;
+    ASSERT_TRUE(notify.Start("\"" + receiverDir + "\\RcvNotify.exe\"", receiverDir.c_str(), true));
+    ASSERT_TRUE(WaitForUdpPort(8001, 30000)) << "RcvNotify does not listen";
+
+    // The server is started on the announcement; the transmitter keeps
+    // trying to connect meanwhile.
+    Attach("--version 01020415 --connect-wait 30000");
+    ASSERT_TRUE(vtx_.Store("3;Office;0.0.0.0;;;127.0.0.1;" + upload + ";K;Office;5;3;1;0.0.0.0;0.0.0.0;0;8000;"));
+    RecordingWindow window;
+    RunLinkTest(window);
+    notify.Kill();
+    KillProcessesNamed("PlRcv.exe");
+
+    ASSERT_EQ(window.messages.size(), 1u) << Messages(window);
+    EXPECT_EQ(window.messages[0].text,
+              "Transmitter IP: DHCP \n\nPelu File Server IP: 127.0.0.1\n\nStatus: Success!\n\nFW Version: 1.2.4.15");
+    std::string stored;
+    ASSERT_TRUE(ReadWholeFile(folder / "TestImg.jpg", &stored));
+    EXPECT_EQ(stored.size(), 2048u);
+    EXPECT_EQ(stored.substr(0, 2), "\xFF\xD8");
+}
+#endif
 
 }  // namespace
