@@ -35,6 +35,16 @@ std::string MultiSz(const char* p) {
   return s;
 }
 
+bool QueryStatus(const char* name, SERVICE_STATUS_PROCESS* status) {
+  Sc manager(OpenSCManagerA(nullptr, nullptr, SC_MANAGER_CONNECT));
+  if (!manager) return false;
+  Sc service(OpenServiceA(manager.get(), name, SERVICE_QUERY_STATUS));
+  if (!service) return false;
+  DWORD needed = 0;
+  return QueryServiceStatusEx(service.get(), SC_STATUS_PROCESS_INFO, reinterpret_cast<BYTE*>(status),
+                              sizeof *status, &needed) != FALSE;
+}
+
 }  // namespace
 
 InstalledService QueryInstalled(const char* name) {
@@ -62,13 +72,8 @@ InstalledService QueryInstalled(const char* name) {
 }
 
 DWORD StateOf(const char* name) {
-  Sc manager(OpenSCManagerA(nullptr, nullptr, SC_MANAGER_CONNECT));
-  if (!manager) return 0;
-  Sc service(OpenServiceA(manager.get(), name, SERVICE_QUERY_STATUS));
-  if (!service) return 0;
-  SERVICE_STATUS status{};
-  if (!QueryServiceStatus(service.get(), &status)) return 0;
-  return status.dwCurrentState;
+  SERVICE_STATUS_PROCESS status{};
+  return QueryStatus(name, &status) ? status.dwCurrentState : 0;
 }
 
 bool WaitForState(const char* name, DWORD state, DWORD timeoutMs) {
@@ -207,16 +212,8 @@ int CountProcessesRunning(const char* exeName) {
 }
 
 DWORD ServiceProcessId(const char* name) {
-  Sc manager(OpenSCManagerA(nullptr, nullptr, SC_MANAGER_CONNECT));
-  if (!manager) return 0;
-  Sc service(OpenServiceA(manager.get(), name, SERVICE_QUERY_STATUS));
-  if (!service) return 0;
   SERVICE_STATUS_PROCESS status{};
-  DWORD needed = 0;
-  if (!QueryServiceStatusEx(service.get(), SC_STATUS_PROCESS_INFO, reinterpret_cast<BYTE*>(&status),
-                            sizeof status, &needed))
-    return 0;
-  return status.dwProcessId;
+  return QueryStatus(name, &status) ? status.dwProcessId : 0;
 }
 
 bool SetStartType(const char* name, DWORD startType) {
