@@ -15,7 +15,10 @@ int QueryVersion(TransmitterWindow& window);
 
 // Sends the first 253 bytes of the profile file at `profilePath` to the
 // transmitter. On success the completion phase starts: the window's timer 1
-// calls ExportTimerTick until the progress has run to 100.
+// calls ExportTimerTick until the progress has run to 100. The phase only
+// shows progress (the transmitter already holds the profile), so a window
+// destroyed before it ends simply takes its timer with it: nothing else
+// is left to do and no message follows.
 void ExportProfile(TransmitterWindow& window, const std::string& profilePath);
 void ExportTimerTick(TransmitterWindow& window);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "LinkTestResult.h"
 #include "ReadBackText.h"
 
@@ -91,39 +94,36 @@ TEST(LinkTestResult, ReportText) {
         EXPECT_EQ(LinkTestReport(c.profile, c.code, c.length, c.version), c.text) << c.name;
 }
 
-TEST(ReadBackText, FillsFieldsByPosition) {
-    Profile p;
-    p.createType = "9";
-    p.key = "old key";
-    p.serverPort = "21";
-    p.rfChannel = "6";
-    FillFromReadBack(p, "3;Office;0.0.0.0;id;pw;192.168.1.10;D:/Pictures;K;Ignored;5;3;1;255.0.0.0;10.0.0.1;0;8000;11;x;tail");
-    EXPECT_EQ(p.createType, "3");
-    EXPECT_EQ(p.ssid, "Office");
-    EXPECT_EQ(p.ipAddress, "0.0.0.0");
-    EXPECT_EQ(p.ftpId, "id");
-    EXPECT_EQ(p.ftpPassword, "pw");
-    EXPECT_EQ(p.serverIp, "192.168.1.10");
-    EXPECT_EQ(p.uploadPath, "D:/Pictures");
-    EXPECT_EQ(p.key, "K");
-    EXPECT_EQ(p.securityCode, "5");
-    EXPECT_EQ(p.encryptionCode, "3");
-    EXPECT_EQ(p.keyTypeCode, "1");
-    EXPECT_EQ(p.subnetMask, "255.0.0.0");
-    EXPECT_EQ(p.gateway, "10.0.0.1");
-    EXPECT_EQ(p.ftpServer, "0");
-    EXPECT_EQ(p.serverPort, "8000");
-    EXPECT_EQ(p.rfChannel, "6");  // position 17 is not taken; the channel stays
+// Every field of a profile in file order, the channel last.
+std::vector<std::string> AllFields(const Profile& p) {
+    return {p.createType, p.ssid, p.ipAddress, p.ftpId, p.ftpPassword, p.serverIp, p.uploadPath, p.key,
+            p.securityCode, p.encryptionCode, p.keyTypeCode, p.subnetMask, p.gateway, p.ftpServer, p.serverPort,
+            p.rfChannel};
+}
 
-    // Fewer fields: the rest is emptied, not kept from before; spaces stay as sent.
-    FillFromReadBack(p, "4;My  Net;1.2.3.4;half");
-    EXPECT_EQ(p.createType, "4");
-    EXPECT_EQ(p.ssid, "My  Net");
-    EXPECT_EQ(p.ipAddress, "1.2.3.4");
-    EXPECT_EQ(p.ftpId, "");
-    EXPECT_EQ(p.key, "");
-    EXPECT_EQ(p.serverPort, "");
-    EXPECT_EQ(p.rfChannel, "6");
+TEST(ReadBackText, FillsFieldsByPosition) {
+    struct {
+        const char* name;
+        const char* payload;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"all positions; 9 and from 17 on are not taken, nor text after the last separator",
+         "3;Office;0.0.0.0;id;pw;192.168.1.10;D:/Pictures;K;Ignored;5;3;1;255.0.0.0;10.0.0.1;0;8000;11;x;tail",
+         {"3", "Office", "0.0.0.0", "id", "pw", "192.168.1.10", "D:/Pictures", "K", "5", "3", "1", "255.0.0.0",
+          "10.0.0.1", "0", "8000", "6"}},
+        {"fewer fields: the rest emptied, spaces kept as sent", "4;My  Net;1.2.3.4;half",
+         {"4", "My  Net", "1.2.3.4", "", "", "", "", "", "", "", "", "", "", "", "", "6"}},
+        {"nothing", "", {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "6"}},
+    };
+    for (const auto& c : cases) {
+        Profile p;
+        p.createType = "9";
+        p.key = "old key";
+        p.serverPort = "21";
+        p.rfChannel = "6";  // the channel is never sent back and stays
+        FillFromReadBack(p, c.payload);
+        EXPECT_EQ(AllFields(p), c.fields) << c.name;
+    }
 }
 
 }  // namespace
