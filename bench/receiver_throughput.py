@@ -35,8 +35,9 @@ def server_running():
     for pid in filter(str.isdigit, os.listdir("/proc")):
         try:
             with open(f"/proc/{pid}/cmdline", "rb") as f:
-                if b"PlRcv.exe" not in f.read():
-                    continue
+                program = f.read().split(b"\0")[0].replace(b"\\", b"/").split(b"/")[-1]
+            if program.lower() not in (b"plrcv", b"plrcv.exe"):
+                continue
             with open(f"/proc/{pid}/environ", "rb") as f:
                 if prefix in f.read().split(b"\0"):
                     return True
