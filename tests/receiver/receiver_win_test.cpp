@@ -139,7 +139,7 @@ protected:
     // expects one clears what it has checked.
     MessageBoxWatcher boxes_{IDOK};
 
-    void StartServer() { ASSERT_TRUE(server_.Start(PlRcvPath())); }
+    bool StartServer() { return server_.Start(PlRcvPath()); }
 
     // Connects, sends the header and returns the server's first answer.
     std::string Open(const std::string& header) {
@@ -187,7 +187,7 @@ TEST_F(ReceivingServer, StoresTheFileWhereTheNameSays) {
             return folder + "\\" + relative;
         };
         const std::string data = Pattern(c.size);
-        StartServer();
+        ASSERT_TRUE(StartServer());
         EXPECT_EQ("ReadyImg;" + std::string(c.name) + ";" + std::to_string(c.size) + ";",
                   Open(TransferHeaderText(c.name, c.size, folder)));
         std::string replies = peer_.SendAndCollect(data, c.piece, kWait);
@@ -203,7 +203,7 @@ TEST_F(ReceivingServer, StoresTheFileWhereTheNameSays) {
 }
 
 TEST_F(ReceivingServer, AcknowledgesEachReceiveWithItsCount) {
-    StartServer();
+    ASSERT_TRUE(StartServer());
     std::string folder = scratch_.Path();
     ASSERT_EQ("ReadyImg;IMG_0001.JPG;10000;",
               Open(TransferHeaderText("IMG_0001.JPG", 10000, folder)));
@@ -224,7 +224,7 @@ TEST_F(ReceivingServer, AcknowledgesEachReceiveWithItsCount) {
 
 TEST_F(ReceivingServer, ReplacesAnExistingFile) {
     ASSERT_TRUE(WriteWholeFile(scratch_ / "a.jpg", std::string(5000, 'o')));
-    StartServer();
+    ASSERT_TRUE(StartServer());
     ASSERT_EQ("ReadyImg;a.jpg;3;", Open(TransferHeaderText("a.jpg", 3, scratch_.Path())));
     peer_.SendAndCollect("new", 3, kWait);
     EXPECT_EQ(0, server_.Wait(kWait));
@@ -233,7 +233,7 @@ TEST_F(ReceivingServer, ReplacesAnExistingFile) {
 
 // Bytes sent with the header are dropped; the server waits for the full count.
 TEST_F(ReceivingServer, DropsDataSentWithTheHeader) {
-    StartServer();
+    ASSERT_TRUE(StartServer());
     std::string header = TransferHeaderText("a.bin", 6, scratch_.Path());
     ASSERT_EQ("ReadyImg;a.bin;6;", Open(header + "xyz"));
     EXPECT_EQ("6;Receiving bytes", peer_.SendAndCollect("123456", 6, kWait));
@@ -243,7 +243,7 @@ TEST_F(ReceivingServer, DropsDataSentWithTheHeader) {
 
 // A header without the final ";", as the transmitter may send it.
 TEST_F(ReceivingServer, AcceptsAHeaderWithoutFinalSeparator) {
-    StartServer();
+    ASSERT_TRUE(StartServer());
     std::string header = "SendImg;AB12@IMG_0001.JPG;4;" + scratch_.Path();
     ASSERT_EQ("ReadyImg;AB12@IMG_0001.JPG;4;", Open(header));
     peer_.SendAndCollect("data", 4, kWait);
@@ -259,7 +259,7 @@ TEST_F(ReceivingServer, DatesTheFolderInUtc) {
     GetSystemTime(&utc);
     GetLocalTime(&local);
     if (utc.wDay == local.wDay) GTEST_SKIP() << "local and UTC date are the same now";
-    StartServer();
+    ASSERT_TRUE(StartServer());
     ASSERT_EQ("ReadyImg;AB12@a.jpg;1;", Open(TransferHeaderText("AB12@a.jpg", 1, scratch_.Path())));
     peer_.SendAndCollect("z", 1, kWait);
     EXPECT_EQ(0, server_.Wait(kWait));
@@ -268,7 +268,7 @@ TEST_F(ReceivingServer, DatesTheFolderInUtc) {
 
 // The file holds exactly what arrived when the peer stops early.
 TEST_F(ReceivingServer, StoresOnlyWhatArrivedWhenThePeerStopsEarly) {
-    StartServer();
+    ASSERT_TRUE(StartServer());
     ASSERT_EQ("ReadyImg;part.jpg;10;", Open(TransferHeaderText("part.jpg", 10, scratch_.Path())));
     ASSERT_TRUE(peer_.Send("abcd"));
     EXPECT_EQ("4;Receiving bytes", peer_.Read(17, kWait));
@@ -289,7 +289,7 @@ TEST_F(ReceivingServer, StoresNothingForAnEmptyFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header);
         std::string folder = scratch_ / "new";
-        StartServer();
+        ASSERT_TRUE(StartServer());
         EXPECT_EQ(c.reply, Open(c.header + folder + ";"));
         EXPECT_EQ("", peer_.ReadToEnd(kWait));
         EXPECT_EQ(0, server_.Wait(kWait));
@@ -324,7 +324,7 @@ TEST_F(ReceivingServer, RefusesBadHeadersAndStoresNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header);
-        StartServer();
+        ASSERT_TRUE(StartServer());
         EXPECT_EQ("RecvErr;error;error;", Open(c.header));
         // A transmitter that sends its file anyway changes nothing.
         peer_.Send("x");
@@ -338,7 +338,7 @@ TEST_F(ReceivingServer, RefusesBadHeadersAndStoresNothing) {
 }
 
 TEST_F(ReceivingServer, AnswersAPeerThatSendsNoHeader) {
-    StartServer();
+    ASSERT_TRUE(StartServer());
     ASSERT_TRUE(peer_.Connect(kWait));
     peer_.EndSending();
     EXPECT_EQ("RecvErr;error;error;", peer_.ReadToEnd(kWait));
@@ -360,7 +360,7 @@ TEST_F(ReceivingServer, ShowsCannotSaveWhenTheFileCannotBeStored) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         boxes_.Clear();
-        StartServer();
+        ASSERT_TRUE(StartServer());
         ASSERT_EQ("ReadyImg;" + c.name + ";3;", Open(TransferHeaderText(c.name, 3, c.folder)));
         EXPECT_EQ("3;Receiving bytes", peer_.SendAndCollect("abc", 3, kWait));
         ASSERT_TRUE(boxes_.WaitForCount(1, kWait));
@@ -378,14 +378,14 @@ TEST_F(ReceivingServer, ShowsCannotSaveWhenTheFileCannotBeStored) {
 TEST_F(ReceivingServer, EndsWithOneWhenThePortIsTaken) {
     PortTaken taken(SOCK_STREAM, 8000);
     ASSERT_TRUE(taken.Held());
-    StartServer();
+    ASSERT_TRUE(StartServer());
     EXPECT_EQ(1, server_.Wait(kWait));
 }
 
 TEST_F(ReceivingServer, TakesALargeFileWhole) {
     const size_t size = 50u * 1024 * 1024;
     const std::string data = Pattern(size, 7);
-    StartServer();
+    ASSERT_TRUE(StartServer());
     ASSERT_EQ("ReadyImg;big.bin;52428800;", Open(TransferHeaderText("big.bin", size, scratch_.Path())));
     std::string replies = peer_.SendAndCollect(data, 1 << 20, 60000);
     EXPECT_EQ(static_cast<long long>(size), ProgressTotal(replies));
@@ -397,10 +397,7 @@ namespace {
 
 class NotifyListener : public ReceivingServer {
 protected:
-    void StartListener() {
-        ASSERT_TRUE(listener_.Start(RcvNotifyPath()));
-        ASSERT_TRUE(WaitForUdpPort(8001, kWait));
-    }
+    bool StartListener() { return listener_.Start(RcvNotifyPath()) && WaitForUdpPort(8001, kWait); }
 
     // Waits until no receiving server runs, so that the next announcement
     // is not dropped as one that came while a server was busy.
@@ -411,15 +408,20 @@ protected:
     }
 
     // Sends one small file to the server the announcement started.
-    void Transfer(const std::string& name, const std::string& data) {
-        ASSERT_TRUE(peer_.Connect(kWait)) << "no server started";
-        ASSERT_TRUE(peer_.Send(TransferHeaderText(name, data.size(), scratch_.Path())));
-        ASSERT_EQ("ReadyImg;" + name + ";" + std::to_string(data.size()) + ";", peer_.ReadAnswer(kWait));
-        EXPECT_EQ(static_cast<long long>(data.size()),
-                  ProgressTotal(peer_.SendAndCollect(data, data.size(), kWait)));
+    ::testing::AssertionResult Transfer(const std::string& name, const std::string& data) {
+        if (!peer_.Connect(kWait)) return ::testing::AssertionFailure() << "no server started";
+        peer_.Send(TransferHeaderText(name, data.size(), scratch_.Path()));
+        std::string answer = peer_.ReadAnswer(kWait);
+        if (answer != "ReadyImg;" + name + ";" + std::to_string(data.size()) + ";")
+            return ::testing::AssertionFailure() << "answer " << answer;
+        std::string replies = peer_.SendAndCollect(data, data.size(), kWait);
+        if (ProgressTotal(replies) != static_cast<long long>(data.size()))
+            return ::testing::AssertionFailure() << "replies " << replies;
         peer_.Close();
-        EXPECT_TRUE(NoServerWithin(kWait));
-        EXPECT_TRUE(ReadFileOrMark(scratch_ / name) == data);
+        if (!NoServerWithin(kWait)) return ::testing::AssertionFailure() << "the server did not end";
+        if (ReadFileOrMark(scratch_ / name) != data)
+            return ::testing::AssertionFailure() << name << " differs from what was sent";
+        return ::testing::AssertionSuccess();
     }
 
     ChildProcess listener_;
@@ -435,13 +437,13 @@ TEST_F(NotifyListener, StartsAServerForEachAnnouncement) {
         "NtfyImg;ZEL904;extra",
         ";;NtfyImg;;ZEL904",
     };
-    StartListener();
+    ASSERT_TRUE(StartListener());
     unsigned seed = 0;
     for (const auto& announcement : announcements) {
         SCOPED_TRACE(announcement);
         ++seed;
         ASSERT_TRUE(SendDatagram(announcement));
-        Transfer("IMG_" + std::to_string(seed) + ".JPG", Pattern(3000 + seed, seed));
+        EXPECT_TRUE(Transfer("IMG_" + std::to_string(seed) + ".JPG", Pattern(3000 + seed, seed)));
     }
     EXPECT_EQ(-1, listener_.Wait(0));
 }
@@ -457,7 +459,7 @@ TEST_F(NotifyListener, IgnoresWhatIsNoAnnouncement) {
         // Longer than any announcement; it must not end the listener.
         "NtfyImg;ZEL904;" + std::string(150, 'x'),
     };
-    StartListener();
+    ASSERT_TRUE(StartListener());
     for (const auto& datagram : ignored) ASSERT_TRUE(SendDatagram(datagram));
     // Give a wrongly started server the time to show up.
     Sleep(1000);
@@ -465,11 +467,11 @@ TEST_F(NotifyListener, IgnoresWhatIsNoAnnouncement) {
     EXPECT_EQ(-1, listener_.Wait(0));
     // Still listening.
     ASSERT_TRUE(SendDatagram("NtfyImg;ZEL904;"));
-    Transfer("after.jpg", "after");
+    EXPECT_TRUE(Transfer("after.jpg", "after"));
 }
 
 TEST_F(NotifyListener, DropsAnAnnouncementWhileAServerRuns) {
-    StartListener();
+    ASSERT_TRUE(StartListener());
     ASSERT_TRUE(SendDatagram("NtfyImg;ZEL904;"));
     ASSERT_TRUE(peer_.Connect(kWait));
     ASSERT_TRUE(SendDatagram("NtfyImg;ZEL904;"));
@@ -478,7 +480,7 @@ TEST_F(NotifyListener, DropsAnAnnouncementWhileAServerRuns) {
     peer_.Close();
     ASSERT_TRUE(NoServerWithin(kWait));
     ASSERT_TRUE(SendDatagram("NtfyImg;ZEL904;"));
-    Transfer("next.jpg", "next");
+    EXPECT_TRUE(Transfer("next.jpg", "next"));
 }
 
 TEST_F(NotifyListener, EndsWithZeroWhenNoServerCanBeStarted) {
@@ -501,10 +503,10 @@ TEST_F(NotifyListener, EndsWithOneWhenThePortIsTaken) {
 // A server left waiting must not hold the listener's port: a listener
 // started again after the first one was ended still gets it.
 TEST_F(NotifyListener, LeavesItsPortToTheNextListener) {
-    StartListener();
+    ASSERT_TRUE(StartListener());
     ASSERT_TRUE(SendDatagram("NtfyImg;ZEL904;"));
     ASSERT_TRUE(peer_.Connect(kWait));
     listener_.Kill();
-    StartListener();
+    ASSERT_TRUE(StartListener());
     EXPECT_EQ(-1, listener_.Wait(1500));
 }
