@@ -2,6 +2,7 @@
 #include "Dialog.h"
 #include "TempFolder.h"
 #include "ToolTip.h"
+#include "WinePaths.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,45 @@ TEST(ToolTipTest, TextIsTheNameOrItsTranslation) {
         tip.Activate(true);
         EXPECT_EQ(ToolText(tip.Hwnd(), dialog.Hwnd(), button), c.shown);
     }
+}
+
+TEST(ResourcesTest, ZelCarriesItsIconsPicturesManifestAndVersion) {
+    std::string exe = WinPathOf(ZEL_EXE);
+    HMODULE zel = LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(zel, nullptr);
+    struct Case {
+        int id;
+        LPCSTR type;
+    } cases[] = {
+        {128, RT_GROUP_ICON},  // application
+        {156, RT_GROUP_ICON},  // ad-hoc
+        {157, RT_GROUP_ICON},  // access point
+        {160, RT_GROUP_ICON}, {161, RT_GROUP_ICON}, {162, RT_GROUP_ICON}, {163, RT_GROUP_ICON},
+        {164, RT_GROUP_ICON},  // signal quality bands 0 to 4
+        {170, RT_BITMAP}, {171, RT_BITMAP},  // step 1 pictures
+        {1, RT_MANIFEST},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_NE(FindResourceA(zel, MAKEINTRESOURCEA(c.id), c.type), nullptr);
+        if (c.type == RT_GROUP_ICON) {
+            HICON icon = static_cast<HICON>(LoadImageA(zel, MAKEINTRESOURCEA(c.id), IMAGE_ICON, 32, 32, 0));
+            EXPECT_NE(icon, nullptr);
+            if (icon) DestroyIcon(icon);
+        }
+    }
+    FreeLibrary(zel);
+
+    DWORD ignored = 0;
+    DWORD size = GetFileVersionInfoSizeA(exe.c_str(), &ignored);
+    ASSERT_GT(size, 0u);
+    std::string block(size, '\0');
+    ASSERT_TRUE(GetFileVersionInfoA(exe.c_str(), 0, size, &block[0]));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(&block[0], "\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(0, 1));
+    EXPECT_EQ(fixed->dwFileVersionLS, MAKELONG(3, 2));
 }
 
 }  // namespace
