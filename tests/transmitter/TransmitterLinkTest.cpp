@@ -128,6 +128,21 @@ TEST_F(TransmitterLink, FindsThePortOfTheLinkedInstance) {
     EXPECT_EQ(TransmitterPortPath(12), "\\\\.\\COM12");
 }
 
+TEST_F(TransmitterLink, PortThatCannotBeOpened) {
+    // Registered as attached on COM13, but no such port exists.
+    RegisteredInstances registered({{"6&1&0&1", "COM13", 1}});
+    RecordingWindow window;
+    EXPECT_EQ(QueryVersion(window), 0);
+    EXPECT_EQ(window.portField, "13");
+    ExportProfile(window, "C:\\nowhere.txt");
+    std::vector<std::string> shown;
+    for (const ShownMessage& m : window.messages) shown.push_back("[" + m.caption + "] " + m.text);
+    const std::vector<std::string> expected = {"[] Com port is invalid!", "[] Com port is invalid!",
+                                               "[] Get ZEL Version Error!"};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(window.events.back(), "normal view");
+}
+
 TEST_F(TransmitterLink, FindsTheVirtualTransmitterBehindAnUnlinkedInstance) {
     Attach("--extra-instance");
     EXPECT_EQ(FindTransmitterPort(), 12);
@@ -372,17 +387,17 @@ TEST_F(TransmitterLink, LinkTestReportsWhatWentWrong) {
          "ZEL Transmitter inside setting",
          "Transmitter IP: 192.168.1.20 \n\nPelu File Server IP: 127.0.0.1\n\nStatus: Fail! \n\n"
          "Reason: Connection refused! Please open Pelu's server!"},
-        {kFramedFirmware, "4;Office;192.168.1.20;user;pw;127.0.0.1;/;K;Office;5;3;1;0.0.0.0;0.0.0.0;1;8000;",
+        {"--version 01020415 --ticks 0", "4;Office;192.168.1.20;user;pw;127.0.0.1;/;K;Office;5;3;1;0.0.0.0;0.0.0.0;1;8000;",
          "ZEL Transmitter inside setting",
          "Transmitter IP: 192.168.1.20 \n\nFTP IP: 127.0.0.1\n\nStatus: Fail! \n\n"
          "Reason: FTP Connection refused! Please check port no.\n\nFW Version: 1.2.4.15"},
-        {"--version 01020415 --no-wifi", kDhcpProfile, "ZEL Transmitter inside setting",
+        {"--version 01020415 --ticks 0 --no-wifi", kDhcpProfile, "ZEL Transmitter inside setting",
          "Transmitter IP: DHCP \n\nPelu File Server IP: 127.0.0.1\n\nStatus: Fail! \n\n"
          "Reason: SSID connection failed!\n\nFW Version: 1.2.4.15"},
         // Plain framing: a progress reply later than the 5000 ms read.
         {"--version 01020414 --slow-progress 6000 --ack-wait 7000", kDhcpProfile, "Error!!",
          "Please check ZEL link! \n or \nTry to disable your firewall setting!"},
-        {"--version 01020415 --fault wrong-code:5", kDhcpProfile, "Error!!", " Wrong command"},
+        {"--version 01020415 --ticks 0 --fault wrong-code:5", kDhcpProfile, "Error!!", " Wrong command"},
         {"--version 01020414 --fault wrong-code:6 --ack-wait 7000", kDhcpProfile, "Error!!", "Wrong command"},
     };
     for (const auto& c : cases) {
