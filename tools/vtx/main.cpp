@@ -63,7 +63,8 @@ bool ParseProgramOptions(int argc, char** argv, ProgramOptions& options) {
         else if (arg == "--help") return false;
         else options.deviceArgs.push_back(arg);
     }
-    return !options.prefix.empty();
+    // Without a device to show or a control port there is nothing to do.
+    return !options.prefix.empty() && (!options.deviceArgs.empty() || options.controlPort >= 0);
 }
 
 std::string ToHex(const std::string& bytes) {
