@@ -82,9 +82,12 @@ std::string* ProfileFieldAt(Profile& p, int position) {
 }
 
 bool ProfileCodesOf(const Profile& p, ProfileCodes& out) {
+    // A profile without a key type (the edit dialog holds none for some
+    // profiles, a short read-back leaves it empty) is written with key type 0.
+    const std::string keyType = p.keyTypeCode.empty() ? "0" : p.keyTypeCode;
     return DecimalCode(p.createType, out.createType) && out.createType >= 1 && out.createType <= 4 &&
            DecimalCode(p.securityCode, out.security) && DecimalCode(p.encryptionCode, out.encryption) &&
-           DecimalCode(p.keyTypeCode, out.keyType) && DecimalCode(p.ftpServer, out.serverType);
+           DecimalCode(keyType, out.keyType) && DecimalCode(p.ftpServer, out.serverType);
 }
 
 std::string UploadPathField(const std::string& folder, int serverType) {
@@ -177,12 +180,15 @@ Profile ParseProfileText(const std::string& text) {
     std::size_t pos = 0;
     std::string token;
     auto cutFields = [&] {
-        std::size_t cut;
-        while ((cut = accumulator.find(';')) != std::string::npos) {
-            if (std::string* field = ProfileFieldAt(p, position)) field->assign(accumulator, 0, cut);
-            accumulator.erase(0, cut + 1);
+        // Cut from a running start and drop the cut text once: erasing after
+        // every field would make a long run of fields quadratic.
+        std::size_t start = 0, cut;
+        while ((cut = accumulator.find(';', start)) != std::string::npos) {
+            if (std::string* field = ProfileFieldAt(p, position)) field->assign(accumulator, start, cut - start);
+            start = cut + 1;
             ++position;
         }
+        accumulator.erase(0, start);
     };
     while (NextScanToken(text, pos, token)) {
         // Every token after the first joins with one space, even onto an empty

@@ -17,9 +17,10 @@ struct ProfileCodes {
     int serverType = 0;   // ftpServer
 };
 
-// Turns the decimal code texts of a profile into numbers. Fails (and leaves
-// `out` unspecified) when a code is empty, not a plain decimal number, or the
-// create type is not 1 to 4; the writer then writes nothing.
+// Turns the decimal code texts of a profile into numbers; an empty key type
+// counts as 0. Fails (and leaves `out` unspecified) when another code is empty,
+// a code is not a plain decimal number, or the create type is not 1 to 4; the
+// writer then writes nothing.
 bool ProfileCodesOf(const Profile& p, ProfileCodes& out);
 
 // The upload path as it is stored: "/" for an FTP server (server type 1);

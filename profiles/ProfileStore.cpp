@@ -226,14 +226,18 @@ void ProfileStore::MoveProfileEntry(int row, MoveDirection direction) {
             rowLines.push_back(line);
     }
     const int target = direction == MoveDirection::Up ? row - 1 : row + 1;
-    const bool moved = static_cast<std::size_t>(row) < rowLines.size() && target >= 0 &&
-                       static_cast<std::size_t>(target) < rowLines.size();
-    if (moved) {
+    const bool listed = static_cast<std::size_t>(row) < rowLines.size() && target >= 0 &&
+                        static_cast<std::size_t>(target) < rowLines.size();
+    bool moved = false;
+    if (listed) {
         std::swap(entries[rowLines[row]], entries[rowLines[target]]);
-        if (!WriteOrder(entries)) ui_.ShowMessage(OpenIniFail(OrderFilePath()), kNoCaption);
+        moved = WriteOrder(entries);
+        if (!moved) ui_.ShowMessage(OpenIniFail(OrderFilePath()), kNoCaption);
     }
     LoadProfileList();
-    if (moved) ui_.SelectProfileRow(target);
+    // The selection follows the profile: to its new row, or kept on it when
+    // the order file could not be rewritten.
+    if (listed) ui_.SelectProfileRow(moved ? target : row);
 }
 
 void ProfileStore::ImportProfile() {

@@ -52,6 +52,9 @@ TEST(ProfileWrite, WritesTheFieldsInFileOrder) {
          [] { Profile p = OfficeProfile(); p.createType = "04"; p.securityCode = "00"; p.ftpServer = "1";
               p.ftpId = "me"; p.ftpPassword = "pw"; return p; }(),
          "4;Office;0.0.0.0;me;pw;192.168.1.10;/;K;Office;0;3;1;0.0.0.0;0.0.0.0;1;8000;"},
+        {"no key type written as 0",
+         [] { Profile p = OfficeProfile(); p.keyTypeCode = ""; return p; }(),
+         "3;Office;0.0.0.0;;;192.168.1.10;D:/Pictures;K;Office;5;3;0;0.0.0.0;0.0.0.0;0;8000;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -440,25 +440,27 @@ TEST_F(StoreTest, ScratchFileThatCannotBeWrittenLeavesTheOrderFile) {
         const char* what;
         void (*run)(ProfileStore&, ScriptedUi&, const std::string& sourceFolder);
         Lines messages;  // what the user is told, after the first line of the case
+        Lines selected;  // rows selected afterwards
     } cases[] = {
-        {"list build", [](ProfileStore& s, ScriptedUi&, const std::string&) { s.LoadProfileList(); }, {}},
+        {"list build", [](ProfileStore& s, ScriptedUi&, const std::string&) { s.LoadProfileList(); }, {}, {}},
         {"pending name", [](ProfileStore& s, ScriptedUi&, const std::string&) {
              s.SetPendingName("C", true);
              s.LoadProfileList();
-         }, {}},
+         }, {}, {}},
         {"add", [](ProfileStore& s, ScriptedUi&, const std::string&) { s.AddProfileEntry("C"); },
-         {"message[] Open INI File fail!"}},
+         {"message[] Open INI File fail!"}, {}},
         {"delete", [](ProfileStore& s, ScriptedUi& u, const std::string&) {
              u.answers = {true};
              s.RemoveProfileEntry("C");
-         }, {"ask[Warning] Do you want to delete <C> profile?", "message[] Open INI File fail!"}},
+         }, {"ask[Warning] Do you want to delete <C> profile?", "message[] Open INI File fail!"}, {}},
+        // The profile did not move: the selection stays on it.
         {"move", [](ProfileStore& s, ScriptedUi& u, const std::string&) {
              u.rows = 3;
              s.MoveProfileEntry(1, MoveDirection::Down);
-         }, {"<open ini path>"}},
+         }, {"<open ini path>"}, {"select 1"}},
         {"import", [](ProfileStore& s, ScriptedUi&, const std::string& src) {
              s.ImportProfile(JoinPath(src, "Home.txt"));
-         }, {"<open ini path>"}},
+         }, {"<open ini path>"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -479,6 +481,10 @@ TEST_F(StoreTest, ScratchFileThatCannotBeWrittenLeavesTheOrderFile) {
         for (const std::string& m : c.messages)
             expected.push_back(m == "<open ini path>" ? "message[] Open INI File " + s.OrderFilePath() + " fail!" : m);
         EXPECT_EQ(caseUi.Messages(), expected);
+        Lines selected;
+        for (const std::string& e : caseUi.events)
+            if (e.rfind("select", 0) == 0) selected.push_back(e);
+        EXPECT_EQ(selected, c.selected);
         // A renamed profile not yet put on top stays pending for the next build.
         EXPECT_EQ(s.PendingFlag(), c.what == std::string("pending name"));
         // Every listed profile is still listed.
