@@ -11,7 +11,7 @@ const char* const kVtxOptionsHelp =
     "                          CODES limits it to replies with these codes (e.g. 3, 65T)\n"
     "  --split-delay MS        pause inside split frames and after oversize frames (600)\n"
     "  --ticks N               ticks sent while joining, length framing only (1)\n"
-    "  --tick-gap MS           pause after each tick (5500)\n"
+    "  --tick-gap MS           pause after each tick (6000)\n"
     "  --slow-progress MS      pause before every progress reply, ticking meanwhile (0)\n"
     "  --connect-wait MS       keep retrying a refused connection this long (3000)\n"
     "  --ack-wait MS           how long a progress reply waits for its acknowledgement (30000)\n"

@@ -25,7 +25,7 @@ struct VtxConfig {
     std::string versionDigits = "01020415";
     std::vector<FaultRule> faults;
     int splitDelayMs = 600;
-    int tickGapMs = 5500;                  // longer than the PC's 5000 ms link-test read
+    int tickGapMs = 6000;                  // well beyond the PC's 5000 ms link-test read
     int ticks = 1;                         // ticks while joining (length framing only)
     int slowProgressMs = 0;                // pause before every progress reply
     int connectWaitMs = 3000;              // connection retries while the server starts
