@@ -131,6 +131,42 @@ TEST_F(RunningServiceTest, WithoutARunnableProgramTheServiceStopsAtOnce) {
   }
 }
 
+// The recorded path may fill the 260-byte buffer with its terminator; a
+// longer one is not cut to a program that happens to exist, and a value that
+// is not text is not run.
+TEST_F(RunningServiceTest, ProgramPathIsRunOnlyWhenItIsWholeText) {
+  TempFolder folder("svc");
+  const std::string exeName = kStandInExe;
+  const size_t padding = MAX_PATH - 1 - folder.Path().size() - 1 - 1 - exeName.size();
+  ASSERT_LT(padding, 256u);
+  const std::string dir = folder / std::string(padding, 'd');
+  ASSERT_TRUE(CreateDirectoryA(dir.c_str(), nullptr));
+  const std::string longest = dir + "\\" + exeName;
+  ASSERT_EQ(longest.size(), static_cast<size_t>(MAX_PATH - 1));
+  ASSERT_TRUE(CopyFileA(StandInPath().c_str(), longest.c_str(), FALSE));
+
+  struct {
+    const char* what;
+    std::string value;
+    DWORD type;
+    DWORD state;
+  } cases[] = {
+      {"stored as binary", longest + '\0', REG_BINARY, SERVICE_STOPPED},
+      {"one character too long", longest + "x", REG_SZ, SERVICE_STOPPED},
+      {"259 characters", longest, REG_SZ, SERVICE_RUNNING},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(setting_.Set(c.value, c.type)) << c.what;
+    StartServiceOp(kName);
+    EXPECT_TRUE(WaitForState(kName, c.state, 10000)) << c.what << ": state " << StateOf(kName);
+    EXPECT_EQ(CountProcessesRunning(kStandInExe), c.state == SERVICE_RUNNING ? 1 : 0) << c.what;
+    StopServiceOp(kName);
+    ASSERT_TRUE(WaitForState(kName, SERVICE_STOPPED, 10000)) << c.what;
+  }
+  // The copy is removed with its folder once it no longer runs.
+  KillProcessesNamed(kStandInExe);
+}
+
 TEST(RcvServiceConsole, WithoutArgumentOutsideTheServiceManagerEndsWithZero) {
   EXPECT_EQ(RunToEnd(Quoted(RcvServicePath())), 0);
 }

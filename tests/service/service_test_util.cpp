@@ -164,11 +164,11 @@ bool ProgramPathSetting::SetKeyOnly() {
   return true;
 }
 
-bool ProgramPathSetting::Set(const std::string& path) {
+bool ProgramPathSetting::Set(const std::string& path, DWORD type) {
   if (!SetKeyOnly()) return false;
   HKEY key;
   if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return false;
-  LONG rc = RegSetValueExA(key, kValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
+  LONG rc = RegSetValueExA(key, kValue, 0, type, reinterpret_cast<const BYTE*>(path.c_str()),
                            static_cast<DWORD>(path.size() + 1));
   RegCloseKey(key);
   return rc == ERROR_SUCCESS;

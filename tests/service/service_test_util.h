@@ -51,7 +51,8 @@ class ProgramPathSetting {
   ProgramPathSetting(const ProgramPathSetting&) = delete;
   ProgramPathSetting& operator=(const ProgramPathSetting&) = delete;
 
-  bool Set(const std::string& path);
+  // The value as text, or with another registry type when one is given.
+  bool Set(const std::string& path, DWORD type = REG_SZ);
   // The key without the value.
   bool SetKeyOnly();
   void Remove();
