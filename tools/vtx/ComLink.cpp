@@ -36,10 +36,17 @@ bool ComLink::Open(const std::string& prefix, int comNumber, std::string& error)
         return false;
     }
     const std::string link = dosdevices + "/com" + std::to_string(comNumber);
+    // Wine links the machine's own serial ports as COM ports too; such a
+    // link is put aside while we stand in its place and restored afterwards.
     struct stat existing;
     if (lstat(link.c_str(), &existing) == 0) {
-        error = link + " exists already (-> " + LinkTarget(link) + ")";
-        return false;
+        const std::string aside = link + ".vtx-aside";
+        if (!S_ISLNK(existing.st_mode) || lstat(aside.c_str(), &existing) == 0 ||
+            rename(link.c_str(), aside.c_str()) != 0) {
+            error = link + " exists already (-> " + LinkTarget(link) + ")";
+            return false;
+        }
+        asidePath_ = aside;
     }
 
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
@@ -55,19 +62,21 @@ bool ComLink::Open(const std::string& prefix, int comNumber, std::string& error)
         Close();
         return false;
     }
+    linkPath_ = link;
     if (symlink(slavePath_.c_str(), link.c_str()) != 0) {
         error = "link " + link + ": " + std::strerror(errno);
         Close();
         return false;
     }
-    linkPath_ = link;
     comNumber_ = comNumber;
     return true;
 }
 
 void ComLink::Close() {
     if (!linkPath_.empty() && LinkTarget(linkPath_) == slavePath_) unlink(linkPath_.c_str());
+    if (!asidePath_.empty()) rename(asidePath_.c_str(), linkPath_.c_str());
     linkPath_.clear();
+    asidePath_.clear();
     if (slave_ >= 0) close(slave_);
     if (master_ >= 0) close(master_);
     slave_ = master_ = -1;

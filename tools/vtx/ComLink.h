@@ -10,7 +10,8 @@ public:
     ComLink(const ComLink&) = delete;
     ComLink& operator=(const ComLink&) = delete;
 
-    // Creates the pty and the link; refuses to replace a link that is not ours.
+    // Creates the pty and the link. An existing comN link is put aside and
+    // restored by Close; anything else in its place is refused.
     bool Open(const std::string& prefix, int comNumber, std::string& error);
     // Removes the link (when it still points to our pty) and closes the pty.
     void Close();
@@ -28,4 +29,5 @@ private:
     int comNumber_ = 0;
     std::string slavePath_;
     std::string linkPath_;
+    std::string asidePath_;  // the prefix's own link for this COM number, put aside
 };
