@@ -10,6 +10,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,6 +24,19 @@ std::vector<std::string> Split(const std::vector<char>& list) {
 }
 
 const unsigned kPaper = Rgb(255, 0, 255);
+
+// Width and height of a picture file as the image library describes it;
+// (0, 0) when it cannot be opened.
+std::pair<int, int> PictureSize(const std::string& path) {
+    Imager image;
+    if (!image.Create(ImageLibraryPath().c_str())) return {0, 0};
+    PlImageInfo info = {};
+    info.size = sizeof info;
+    BITMAP desc = {};
+    if (!image->Open(path.c_str(), &info, 1, &desc)) return {0, 0};
+    image->Close();
+    return {int(desc.bmWidth), int(desc.bmHeight)};
+}
 
 }  // namespace
 
@@ -58,6 +72,18 @@ TEST(ShippedSkinArt, EveryBackgroundLoadsAndCoversItsWindow) {
         EXPECT_EQ(canvas.At(w.width - 1, w.height), kPaper);
         EXPECT_TRUE(canvas.SavePng(ReviewFolder() + "\\background-" + w.section + ".png", w.width,
                                    w.height));
+
+        // Each picture is drawn at its own size: a smaller one would be
+        // stretched over the window and come out blurred.
+        const int count = GetPrivateProfileIntA(w.section, "SkinNumber", 0, ini.c_str());
+        for (int number = 1; number <= count; ++number) {
+            char entry[MAX_PATH] = {}, file[MAX_PATH] = {};
+            GetPrivateProfileStringA(w.section, ("Skin" + std::to_string(number)).c_str(), "", entry,
+                                     sizeof entry, ini.c_str());
+            GetPrivateProfileStringA(entry, "BmpFile", "", file, sizeof file, ini.c_str());
+            SCOPED_TRACE(file);
+            EXPECT_EQ(PictureSize(bg + "\\" + file), std::make_pair(w.width, w.height));
+        }
     }
 }
 

@@ -237,25 +237,35 @@ TEST_F(SkinFixture, LoadIntoRectAndDrawPutsEveryImageIntoTheGivenRectangle) {
 
 TEST_F(SkinFixture, FailedLoadsReportTheirCodeAndText) {
     ASSERT_TRUE(Ini("notapicture.png", "plain text"));
-    ASSERT_TRUE(Ini("skins.ini", Section("Zero", 0, {}) + "[NoCount]\r\nSkin1=x\r\n" +
+    ASSERT_TRUE(Solid("red.png", 4, 4, kRed));
+    ASSERT_TRUE(Ini("skins.ini", Section("Good", 1, {{"red.png", 0, 0, 4, 4}}) +
+                                     Section("Zero", 0, {}) + "[NoCount]\r\nSkin1=x\r\n" +
                                      Section("Broken", 1, {{"notapicture.png", 0, 0, 4, 4}})));
+    // A load that fails before it reaches the images leaves the images of the
+    // load before it in place; one that fails on an image has replaced them.
     struct {
         const char* iniName;
         const char* section;
         DWORD code;
         const char* text;
+        bool earlierImagesKept;
     } cases[] = {
-        {"absent.ini", "Zero", 2, "Open file failed."},
-        {"skins.ini", "Zero", 3, "The skin number is zero."},
-        {"skins.ini", "NoCount", 3, "The skin number is zero."},
-        {"skins.ini", "Missing", 3, "The skin number is zero."},
-        {"skins.ini", "Broken", 5, "Create image file failure."},
+        {"absent.ini", "Zero", 2, "Open file failed.", true},
+        {"skins.ini", "Zero", 3, "The skin number is zero.", true},
+        {"skins.ini", "NoCount", 3, "The skin number is zero.", true},
+        {"skins.ini", "Missing", 3, "The skin number is zero.", true},
+        {"skins.ini", "Broken", 5, "Create image file failure.", false},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(skin_->LoadSkin(nullptr, c.iniName, c.section)) << c.section;
+        SCOPED_TRACE(std::string(c.iniName) + " " + c.section);
+        ASSERT_TRUE(skin_->LoadSkin(nullptr, "skins.ini", "Good"));
+        EXPECT_FALSE(skin_->LoadSkin(nullptr, c.iniName, c.section));
         DWORD code = 0;
-        EXPECT_EQ(ErrorText(&code), c.text) << c.iniName << " " << c.section;
-        EXPECT_EQ(code, c.code) << c.iniName << " " << c.section;
+        EXPECT_EQ(ErrorText(&code), c.text);
+        EXPECT_EQ(code, c.code);
+        Canvas canvas(8, 8, kPaper);
+        EXPECT_TRUE(skin_->Draw(canvas.Dc()));
+        EXPECT_EQ(canvas.At(1, 1), c.earlierImagesKept ? kRed : kPaper);
     }
 }
 
