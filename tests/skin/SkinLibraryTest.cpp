@@ -287,6 +287,26 @@ TEST(SkinWithoutImageLibrary, LoadFailsWithCodeFour) {
     EXPECT_STREQ(text, "Load PLImgRW3.dll failure.");
 }
 
+TEST(SkinWithoutSkinFolder, SettingsAreReadBesideTheLibrary) {
+    // A copy of the skin library in a folder of its own, with the settings
+    // and picture beside it; the image library is already loaded, so that it
+    // is found by name.
+    TempFolder folder("skin-beside");
+    ASSERT_TRUE(CopyFileA(SkinLibraryPath().c_str(), (folder / "PLSkin3.dll").c_str(), FALSE));
+    ASSERT_TRUE(WritePicture(folder / "red.png", 2, 2, [](int, int) { return kRed; }));
+    ASSERT_TRUE(WriteWholeFile(folder / "one.ini", Section("One", 1, {{"red.png", 1, 1, 2, 2}})));
+    HMODULE imageLibrary = LoadLibraryA(ImageLibraryPath().c_str());
+    ASSERT_NE(imageLibrary, nullptr);
+    {
+        Skin skin;
+        ASSERT_TRUE(skin.Create((folder / "PLSkin3.dll").c_str()));
+        Canvas canvas(4, 4, kPaper);
+        EXPECT_TRUE(skin->LoadAndDraw("one.ini", "One", canvas.Dc()));
+        EXPECT_EQ(canvas.At(1, 1), kRed);
+    }
+    FreeLibrary(imageLibrary);
+}
+
 TEST_F(SkinFixture, ErrorTextNeedsMoreThanThirtyCharacters) {
     ASSERT_FALSE(skin_->LoadSkin(nullptr, "absent.ini", "Any"));
     char small[31];
