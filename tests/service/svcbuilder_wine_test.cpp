@@ -36,16 +36,21 @@ TEST(SvcBuilder, CommandLinesActOnTheNamedService) {
     Before before;
     bool existsAfter;
     DWORD stateAfter;
+    // Services are made with demand start; starting one sets automatic start.
+    DWORD startTypeAfter;
   } cases[] = {
-      {"remove", {"-u", "-ZEL904Svc"}, kName, Before::Stopped, false, 0},
-      {"remove with slashes", {"/u", "/ZEL904Svc"}, kName, Before::Stopped, false, 0},
-      {"unmarked name is ignored", {"-u", "ZEL904Svc"}, kName, Before::Stopped, true, SERVICE_STOPPED},
-      {"start", {"-r", "-ZEL904Svc"}, kName, Before::Stopped, true, SERVICE_RUNNING},
-      {"upper-case S is no command", {"-S", "-ZEL904Svc"}, kName, Before::Running, true, SERVICE_RUNNING},
-      {"stop", {"-s", "-ZEL904Svc"}, kName, Before::Running, true, SERVICE_STOPPED},
-      {"no operation", {"ZEL904Svc"}, kName, Before::Running, true, SERVICE_RUNNING},
+      {"remove", {"-u", "-ZEL904Svc"}, kName, Before::Stopped, false, 0, 0},
+      {"remove with slashes", {"/u", "/ZEL904Svc"}, kName, Before::Stopped, false, 0, 0},
+      {"unmarked name is ignored", {"-u", "ZEL904Svc"}, kName, Before::Stopped, true, SERVICE_STOPPED,
+       SERVICE_DEMAND_START},
+      {"start", {"-r", "-ZEL904Svc"}, kName, Before::Stopped, true, SERVICE_RUNNING, SERVICE_AUTO_START},
+      {"upper-case S is no command", {"-S", "-ZEL904Svc"}, kName, Before::Running, true, SERVICE_RUNNING,
+       SERVICE_AUTO_START},
+      {"stop", {"-s", "-ZEL904Svc"}, kName, Before::Running, true, SERVICE_STOPPED, SERVICE_AUTO_START},
+      {"no operation", {"ZEL904Svc"}, kName, Before::Running, true, SERVICE_RUNNING, SERVICE_AUTO_START},
       // The value's first letter sets stop as well, and stop comes before remove.
-      {"value sets stop", {"-u", "-sample"}, "sample", Before::Running, true, SERVICE_STOPPED},
+      {"value sets stop", {"-u", "-sample"}, "sample", Before::Running, true, SERVICE_STOPPED,
+       SERVICE_AUTO_START},
   };
   ProgramPathSetting setting;
   ASSERT_TRUE(setting.Set(StandInPath()));
@@ -62,6 +67,7 @@ TEST(SvcBuilder, CommandLinesActOnTheNamedService) {
     if (c.existsAfter) {
       EXPECT_TRUE(WaitForState(c.service, c.stateAfter, 10000))
           << c.what << ": state " << StateOf(c.service);
+      EXPECT_EQ(after.startType, c.startTypeAfter) << c.what;
     }
   }
 }
