@@ -75,13 +75,14 @@ TEST_F(ReceivingService, InstalledStartedReceivesAndStops) {
   EXPECT_EQ(CountProcessesRunning("RcvNotify.exe"), 1);
   Step("started by SvcBuilder: SERVICE_RUNNING, RcvNotify.exe listening on UDP 8001");
 
-  ReceiveOneFile("IMG_0001.JPG", std::string(5000, 'a') + "\r\n\x1a" + std::string(3000, '\0'));
+  ASSERT_NO_FATAL_FAILURE(
+      ReceiveOneFile("IMG_0001.JPG", std::string(5000, 'a') + "\r\n\x1a" + std::string(3000, '\0')));
 
   // Paused, the service leaves its child at work.
   ASSERT_TRUE(SendControl(kName, SERVICE_CONTROL_PAUSE));
   ASSERT_TRUE(WaitForState(kName, SERVICE_PAUSED, kWait));
   Step("paused: SERVICE_PAUSED");
-  ReceiveOneFile("IMG_0002.JPG", "while paused");
+  ASSERT_NO_FATAL_FAILURE(ReceiveOneFile("IMG_0002.JPG", "while paused"));
   ASSERT_TRUE(SendControl(kName, SERVICE_CONTROL_CONTINUE));
   ASSERT_TRUE(WaitForState(kName, SERVICE_RUNNING, kWait));
   Step("continued: SERVICE_RUNNING");

@@ -46,7 +46,7 @@ class RunningServiceTest : public ::testing::Test {
 };
 
 TEST_F(RunningServiceTest, RunsTheRecordedProgramUntilStopped) {
-  StartWithStandIn();
+  ASSERT_NO_FATAL_FAILURE(StartWithStandIn());
   ASSERT_EQ(RunToEnd(Quoted(RcvServicePath()) + " -k"), 0);
   EXPECT_EQ(StateOf(kName), static_cast<DWORD>(SERVICE_STOPPED));
   EXPECT_EQ(CountProcessesRunning(kStandInExe), 0);
@@ -59,7 +59,7 @@ TEST_F(RunningServiceTest, RunsTheRecordedProgramUntilStopped) {
 }
 
 TEST_F(RunningServiceTest, StartOnARunningServiceOnlySetsAutomaticStart) {
-  StartWithStandIn();
+  ASSERT_NO_FATAL_FAILURE(StartWithStandIn());
   const DWORD pid = ServiceProcessId(kName);
   ASSERT_NE(pid, 0u);
   ASSERT_TRUE(SetStartType(kName, SERVICE_DEMAND_START));
@@ -71,7 +71,7 @@ TEST_F(RunningServiceTest, StartOnARunningServiceOnlySetsAutomaticStart) {
 }
 
 TEST_F(RunningServiceTest, PauseKeepsTheChildAndContinueResumes) {
-  StartWithStandIn();
+  ASSERT_NO_FATAL_FAILURE(StartWithStandIn());
   struct {
     DWORD control;
     DWORD state;
@@ -90,7 +90,7 @@ TEST_F(RunningServiceTest, PauseKeepsTheChildAndContinueResumes) {
 }
 
 TEST_F(RunningServiceTest, ChildEndingStopsTheService) {
-  StartWithStandIn();
+  ASSERT_NO_FATAL_FAILURE(StartWithStandIn());
   ASSERT_EQ(KillProcessesNamed(kStandInExe), 1);
   EXPECT_TRUE(WaitForState(kName, SERVICE_STOPPED, kChildEndNoticedMs)) << "state " << StateOf(kName);
 }
@@ -98,7 +98,7 @@ TEST_F(RunningServiceTest, ChildEndingStopsTheService) {
 // A child that ends while the service is paused must not leave the service
 // paused, or running once continued, with nothing behind it.
 TEST_F(RunningServiceTest, ChildEndingWhilePausedStopsTheServiceOnceContinued) {
-  StartWithStandIn();
+  ASSERT_NO_FATAL_FAILURE(StartWithStandIn());
   ASSERT_TRUE(SendControl(kName, SERVICE_CONTROL_PAUSE));
   ASSERT_TRUE(WaitForState(kName, SERVICE_PAUSED, 5000));
   ASSERT_EQ(KillProcessesNamed(kStandInExe), 1);
