@@ -23,7 +23,6 @@ constexpr std::size_t kReadBackBuffer = linkframe::kHeaderSize + kExportLimit + 
 constexpr unsigned kFramedTickMs = 2700;
 constexpr unsigned kPlainTickMs = 2500;
 
-
 // At most the first 253 bytes of the profile file; false when the file
 // can't be opened or is empty.
 bool ReadExportPayload(const std::string& path, std::string& payload) {
