@@ -493,6 +493,23 @@ TEST_F(NotifyListener, EndsWithZeroWhenNoServerCanBeStarted) {
     EXPECT_EQ(0, listener_.Wait(kWait));
 }
 
+// The server is found by its bare name in the listener's own folder (not in
+// its working folder) and started hidden.
+TEST_F(NotifyListener, StartsTheServerBesideItselfHidden) {
+    TempFolder alone("rcvn");
+    ASSERT_TRUE(CopyFileA(RcvNotifyPath().c_str(), (alone / "RcvNotify.exe").c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(WinPathOf(STAND_IN_PATH).c_str(), (alone / "PlRcv.exe").c_str(), FALSE));
+    ChildProcess listener;  // ended before its folder goes
+    ASSERT_TRUE(listener.Start(alone / "RcvNotify.exe", scratch_.Path().c_str()));
+    ASSERT_TRUE(WaitForUdpPort(8001, kWait));
+    ASSERT_TRUE(SendDatagram("NtfyImg;ZEL904;"));
+    std::string started;
+    for (DWORD start = GetTickCount(); GetTickCount() - start < kWait; Sleep(20))
+        if (ReadWholeFile(alone / "PlRcv.exe.started", &started)) break;
+    EXPECT_EQ("show=0", started);  // SW_HIDE
+    EXPECT_EQ(-1, listener.Wait(0));
+}
+
 TEST_F(NotifyListener, EndsWithOneWhenThePortIsTaken) {
     PortTaken taken(SOCK_DGRAM, 8001);
     ASSERT_TRUE(taken.Held());
