@@ -125,6 +125,53 @@ private:
     bool held_ = false;
 };
 
+// Runs `commandLine` to its end with its standard output and error in
+// files; its exit code, or -1 when it is still running after `timeoutMs`.
+long RunCapturingStreams(const std::string& commandLine, std::string* output, std::string* errors,
+                         DWORD timeoutMs) {
+    TempFolder folder("rcvs");
+    const std::string outPath = folder / "out.txt", errPath = folder / "err.txt";
+    SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+    HANDLE out = CreateFileA(outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
+                             CREATE_ALWAYS, 0, nullptr);
+    HANDLE err = CreateFileA(errPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
+                             CREATE_ALWAYS, 0, nullptr);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION info = {};
+    std::string line = commandLine;
+    bool started = out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE &&
+                   CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                  &startup, &info);
+    if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
+    if (err != INVALID_HANDLE_VALUE) CloseHandle(err);
+    if (!started) return -1;
+    DWORD code = 0;
+    if (WaitForSingleObject(info.hProcess, timeoutMs) != WAIT_OBJECT_0) {
+        TerminateProcess(info.hProcess, 1);
+        WaitForSingleObject(info.hProcess, 5000);
+        code = static_cast<DWORD>(-1);
+    } else {
+        GetExitCodeProcess(info.hProcess, &code);
+    }
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    *output = ReadFileOrMark(outPath);
+    *errors = ReadFileOrMark(errPath);
+    return static_cast<long>(code);
+}
+
+// A set-up failure names the call, then ": " and the system's text for it.
+::testing::AssertionResult NamesFailedCall(const std::string& call, const std::string& errors) {
+    const std::string head = call + ": ";
+    if (errors.compare(0, head.size(), head) == 0 && errors.size() > head.size() + 2)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "standard error: " << errors;
+}
+
 class ReceivingServer : public ::testing::Test {
 protected:
     // No program is left behind, and no box is shown that the test did not expect.
@@ -378,8 +425,10 @@ TEST_F(ReceivingServer, ShowsCannotSaveWhenTheFileCannotBeStored) {
 TEST_F(ReceivingServer, EndsWithOneWhenThePortIsTaken) {
     PortTaken taken(SOCK_STREAM, 8000);
     ASSERT_TRUE(taken.Held());
-    ASSERT_TRUE(StartServer());
-    EXPECT_EQ(1, server_.Wait(kWait));
+    std::string output, errors;
+    EXPECT_EQ(1, RunCapturingStreams(PlRcvPath(), &output, &errors, kWait));
+    EXPECT_TRUE(NamesFailedCall("call to bind", errors));
+    EXPECT_EQ("", output);
 }
 
 TEST_F(ReceivingServer, TakesALargeFileWhole) {
@@ -513,8 +562,10 @@ TEST_F(NotifyListener, StartsTheServerBesideItselfHidden) {
 TEST_F(NotifyListener, EndsWithOneWhenThePortIsTaken) {
     PortTaken taken(SOCK_DGRAM, 8001);
     ASSERT_TRUE(taken.Held());
-    ASSERT_TRUE(listener_.Start(RcvNotifyPath()));
-    EXPECT_EQ(1, listener_.Wait(kWait));
+    std::string output, errors;
+    EXPECT_EQ(1, RunCapturingStreams(RcvNotifyPath(), &output, &errors, kWait));
+    EXPECT_TRUE(NamesFailedCall("call to bind", errors));
+    EXPECT_EQ("", output);
 }
 
 // A server left waiting must not hold the listener's port: a listener
