@@ -41,80 +41,6 @@ COLORREF ScreenColor(HWND window, int x, int y) {
 // background there is the system's face colour.
 const int kProbeX = 300, kProbeY = 20;
 
-class ZelSkinTest : public testing::Test {
-protected:
-    void Start(KitParts parts) {
-        kit_.reset(new ZelKit(parts));
-        ASSERT_TRUE(kit_->Staged());
-        ASSERT_TRUE(kit_->Start(process_));
-        ASSERT_TRUE(WaitUntil([&] { return (main_ = MainWindowOf(process_.Id())) != nullptr; }));
-        ASSERT_TRUE(WaitUntil([&] { return ShownPage(main_) == kExisting; }));
-    }
-    void GoTo(int page, int id) {
-        HWND owner = page ? GetDlgItem(main_, page) : main_;
-        PostMessageA(GetDlgItem(owner, id), BM_CLICK, 0, 0);
-    }
-
-    std::unique_ptr<ZelKit> kit_;
-    ChildProcess process_;
-    HWND main_ = nullptr;
-};
-
-TEST_F(ZelSkinTest, LooksFollowTheSkinPartsThatAreThere) {
-    struct Case {
-        const char* name;
-        KitParts parts;
-        bool skinnedBackground;
-        bool pictureButtons;
-    } cases[] = {
-        {"nothing beside the program", {false, false, false}, false, false},
-        {"no skin library", {false, true, true}, false, true},
-        {"no image library", {true, false, true}, false, false},
-        {"the whole kit", {true, true, true}, true, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Start(c.parts);
-        if (HasFatalFailure()) return;
-        for (int id : {IDC_CREATE_PROFILE, IDC_EXISTING_PROFILES}) {
-            HWND button = GetDlgItem(main_, id);
-            EXPECT_EQ(OwnerDrawn(button), c.pictureButtons) << id;
-            // Clipped to its 144 x 46 region whether or not it has pictures.
-            RECT box = RegionBox(button);
-            EXPECT_EQ(box.right - box.left, 144) << id;
-            EXPECT_EQ(box.bottom - box.top, 46) << id;
-        }
-        COLORREF face = GetSysColor(COLOR_3DFACE);
-        if (c.skinnedBackground)
-            EXPECT_TRUE(WaitUntil([&] { return ScreenColor(main_, kProbeX, kProbeY) != face; }));
-        else
-            EXPECT_TRUE(WaitUntil([&] { return ScreenColor(main_, kProbeX, kProbeY) == face; }));
-
-        // Still works: the wizard opens.
-        GoTo(0, IDC_CREATE_PROFILE);
-        EXPECT_TRUE(WaitUntil([&] { return ShownPage(main_) == kStep1; }));
-        EXPECT_EQ(OwnerDrawn(PageItem(main_, kStep1, IDC_START_INFRASTRUCTURE)), c.pictureButtons);
-        GoTo(kStep1, IDC_START_INFRASTRUCTURE);
-        EXPECT_TRUE(WaitUntil([&] { return ShownPage(main_) == kStep2; }));
-
-        PostMessageA(main_, WM_SYSCOMMAND, SC_CLOSE, 0);
-        EXPECT_EQ(process_.Wait(15000), 0);
-    }
-}
-
-TEST_F(ZelSkinTest, PassingOverAButtonLeavesNoFocus) {
-    Start({true, true, true});
-    HWND create = GetDlgItem(main_, IDC_CREATE_PROFILE);
-    SetForegroundWindow(main_);
-    SendMessageA(create, WM_MOUSEMOVE, 0, MAKELPARAM(20, 20));
-    SendMessageA(create, WM_MOUSEMOVE, 0, MAKELPARAM(400, 20));
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(main_, nullptr), &info));
-    EXPECT_EQ(info.hwndFocus, nullptr);
-    EXPECT_EQ(info.hwndCapture, nullptr);
-}
-
 // Screenshot of the main window on the display, taken by ImageMagick
 // (Wine starts the Unix program; its handle cannot be waited on, so the
 // finished file is waited for).
@@ -143,6 +69,80 @@ bool Screenshot(HWND main, const std::string& name) {
         return steady >= 15;
     }, 30000);
     return done && MoveFileExA(WinPathOf(part).c_str(), WinPathOf(png).c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+class ZelSkinTest : public testing::Test {
+protected:
+    void Start(KitParts parts) {
+        kit_.reset(new ZelKit(parts));
+        ASSERT_TRUE(kit_->Staged());
+        ASSERT_TRUE(kit_->Start(process_));
+        ASSERT_TRUE(WaitUntil([&] { return (main_ = MainWindowOf(process_.Id())) != nullptr; }));
+        ASSERT_TRUE(WaitUntil([&] { return ShownPage(main_) == kExisting; }));
+    }
+    void GoTo(int page, int id) {
+        HWND owner = page ? GetDlgItem(main_, page) : main_;
+        PostMessageA(GetDlgItem(owner, id), BM_CLICK, 0, 0);
+    }
+
+    std::unique_ptr<ZelKit> kit_;
+    ChildProcess process_;
+    HWND main_ = nullptr;
+};
+
+TEST_F(ZelSkinTest, LooksFollowTheSkinPartsThatAreThere) {
+    struct Case {
+        const char* name;
+        KitParts parts;
+        bool skinnedBackground;
+        bool pictureButtons;
+        const char* screenshot;
+    } cases[] = {
+        {"nothing beside the program", {false, false, false}, false, false, "plain"},
+        {"no skin library", {false, true, true}, false, true, "no-skin-library"},
+        {"no image library", {true, false, true}, false, false, "no-image-library"},
+        {"the whole kit", {true, true, true}, true, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(c.parts);
+        if (HasFatalFailure()) return;
+        for (int id : {IDC_CREATE_PROFILE, IDC_EXISTING_PROFILES}) {
+            HWND button = GetDlgItem(main_, id);
+            EXPECT_EQ(OwnerDrawn(button), c.pictureButtons) << id;
+            // Clipped to its 144 x 46 region whether or not it has pictures.
+            RECT box = RegionBox(button);
+            EXPECT_EQ(box.right - box.left, 144) << id;
+            EXPECT_EQ(box.bottom - box.top, 46) << id;
+        }
+        COLORREF face = GetSysColor(COLOR_3DFACE);
+        bool skinned = c.skinnedBackground;
+        EXPECT_TRUE(WaitUntil([&] { return (ScreenColor(main_, kProbeX, kProbeY) != face) == skinned; }));
+        if (c.screenshot) EXPECT_TRUE(Screenshot(main_, c.screenshot));
+
+        // Still works: the wizard opens.
+        GoTo(0, IDC_CREATE_PROFILE);
+        EXPECT_TRUE(WaitUntil([&] { return ShownPage(main_) == kStep1; }));
+        EXPECT_EQ(OwnerDrawn(PageItem(main_, kStep1, IDC_START_INFRASTRUCTURE)), c.pictureButtons);
+        GoTo(kStep1, IDC_START_INFRASTRUCTURE);
+        EXPECT_TRUE(WaitUntil([&] { return ShownPage(main_) == kStep2; }));
+
+        PostMessageA(main_, WM_SYSCOMMAND, SC_CLOSE, 0);
+        EXPECT_EQ(process_.Wait(15000), 0);
+    }
+}
+
+TEST_F(ZelSkinTest, PassingOverAButtonLeavesNoFocus) {
+    Start({true, true, true});
+    HWND create = GetDlgItem(main_, IDC_CREATE_PROFILE);
+    SetForegroundWindow(main_);
+    SendMessageA(create, WM_MOUSEMOVE, 0, MAKELPARAM(20, 20));
+    SendMessageA(create, WM_MOUSEMOVE, 0, MAKELPARAM(400, 20));
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(main_, nullptr), &info));
+    EXPECT_EQ(info.hwndFocus, nullptr);
+    EXPECT_EQ(info.hwndCapture, nullptr);
 }
 
 TEST_F(ZelSkinTest, ScreenshotOfEachView) {
