@@ -485,6 +485,8 @@ TEST_F(NotifyListener, StartsAServerForEachAnnouncement) {
         "NtfyImg;ZEL904",
         "NtfyImg;ZEL904;extra",
         ";;NtfyImg;;ZEL904",
+        // As long as an announcement may be: 100 bytes.
+        "NtfyImg;ZEL904;" + std::string(85, 'x'),
     };
     ASSERT_TRUE(StartListener());
     unsigned seed = 0;
@@ -506,6 +508,7 @@ TEST_F(NotifyListener, IgnoresWhatIsNoAnnouncement) {
         "NtfyImg;" + std::string(20, 'Z') + ";",
         std::string("NtfyImg\0;ZEL904;", 16),
         // Longer than any announcement; it must not end the listener.
+        "NtfyImg;ZEL904;" + std::string(86, 'x'),
         "NtfyImg;ZEL904;" + std::string(150, 'x'),
     };
     ASSERT_TRUE(StartListener());
