@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -288,14 +289,25 @@ TEST_F(ReceivingServer, DropsDataSentWithTheHeader) {
     EXPECT_EQ("123456", ReadFileOrMark(scratch_ / "a.bin"));
 }
 
-// A header without the final ";", as the transmitter may send it.
-TEST_F(ReceivingServer, AcceptsAHeaderWithoutFinalSeparator) {
-    ASSERT_TRUE(StartServer());
-    std::string header = "SendImg;AB12@IMG_0001.JPG;4;" + scratch_.Path();
-    ASSERT_EQ("ReadyImg;AB12@IMG_0001.JPG;4;", Open(header));
-    peer_.SendAndCollect("data", 4, kWait);
-    EXPECT_EQ(0, server_.Wait(kWait));
-    EXPECT_EQ("data", ReadFileOrMark(scratch_ / (DatedPrefix() + "AB12\\IMG_0001.JPG")));
+// Headers as the transmitter may send them: without the final ";", and with
+// the upload path in the profile's form, "/" for every "\".
+TEST_F(ReceivingServer, AcceptsHeadersAsTheTransmitterSendsThem) {
+    std::string slashed = scratch_.Path();
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    const std::string headers[] = {
+        "SendImg;AB12@IMG_0001.JPG;4;" + scratch_.Path(),
+        "SendImg;AB12@IMG_0001.JPG;4;" + slashed + ";",
+    };
+    const std::string stored = scratch_ / (DatedPrefix() + "AB12\\IMG_0001.JPG");
+    for (const auto& header : headers) {
+        SCOPED_TRACE(header);
+        DeleteFileA(stored.c_str());
+        ASSERT_TRUE(StartServer());
+        ASSERT_EQ("ReadyImg;AB12@IMG_0001.JPG;4;", Open(header));
+        peer_.SendAndCollect("data", 4, kWait);
+        EXPECT_EQ(0, server_.Wait(kWait));
+        EXPECT_EQ("data", ReadFileOrMark(stored));
+    }
 }
 
 // Dated folders follow the UTC date even where the local date differs. The
