@@ -118,7 +118,9 @@ TEST_F(ZelSkinTest, LooksFollowTheSkinPartsThatAreThere) {
         COLORREF face = GetSysColor(COLOR_3DFACE);
         bool skinned = c.skinnedBackground;
         EXPECT_TRUE(WaitUntil([&] { return (ScreenColor(main_, kProbeX, kProbeY) != face) == skinned; }));
-        if (c.screenshot) EXPECT_TRUE(Screenshot(main_, c.screenshot));
+        if (c.screenshot) {
+            EXPECT_TRUE(Screenshot(main_, c.screenshot));
+        }
 
         // Still works: the wizard opens.
         GoTo(0, IDC_CREATE_PROFILE);
