@@ -24,6 +24,9 @@ namespace {
 
 const char* const kPlainFirmware = "--version 01020414";
 const char* const kFramedFirmware = "--version 01020415";
+// The length framing with every reply filling the PC's read, so that no read
+// waits out its time-out. For cases where that wait is not the point.
+const std::string kPromptFramed = "--version 01020415 --fill-reads --tick-gap 0";
 const char* const kDhcpProfile = "3;Office;0.0.0.0;;;127.0.0.1;C:/Pictures;K;Office;5;3;1;0.0.0.0;0.0.0.0;0;8000;";
 
 std::string Messages(const RecordingWindow& window) {
@@ -42,8 +45,12 @@ protected:
     }
     void TearDown() override { vtx_.Detach(); }
 
-    void Attach(const std::string& options) {
-        ASSERT_TRUE(vtx_.Attach("--com 12 " + options)) << options;
+    // Used as ASSERT_TRUE(Attach(...)): a refused attach ends the test at the
+    // calling line with the transmitter's answer.
+    static ::testing::AssertionResult Attach(const std::string& options) {
+        const std::string answer = vtx_.Ask("attach --com 12 " + options);
+        if (answer == "ok") return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "attach " << options << ": " << answer;
     }
 
     static VtxControl vtx_;
@@ -144,7 +151,7 @@ TEST_F(TransmitterLink, PortThatCannotBeOpened) {
 }
 
 TEST_F(TransmitterLink, FindsTheVirtualTransmitterBehindAnUnlinkedInstance) {
-    Attach("--extra-instance");
+    ASSERT_TRUE(Attach("--extra-instance"));
     EXPECT_EQ(FindTransmitterPort(), 12);
     RecordingWindow window;
     EXPECT_EQ(QueryVersion(window), 1);
@@ -174,7 +181,7 @@ TEST_F(TransmitterLink, QueryVersion) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
-        Attach(c.options);
+        ASSERT_TRUE(Attach(c.options));
         RecordingWindow window;
         window.state.version = "earlier";
         EXPECT_EQ(QueryVersion(window), c.result);
@@ -227,7 +234,7 @@ TEST_F(TransmitterLink, ExportSendsAtMost253BytesAndCompletesInTenTicks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
-        Attach(c.options);
+        ASSERT_TRUE(Attach(c.options));
         vtx_.Ask("clear");
         RecordingWindow window;
         ExportProfile(window, folder / "Big.txt");
@@ -267,7 +274,7 @@ TEST_F(TransmitterLink, ExportFailures) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options + (" " + c.file));
-        Attach(c.options);
+        ASSERT_TRUE(Attach(c.options));
         RecordingWindow window;
         ExportProfile(window, c.file);
         std::vector<std::string> shown;
@@ -305,7 +312,7 @@ TEST_F(TransmitterLink, ReadBackFillsTheCurrentProfile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
-        Attach(c.options);
+        ASSERT_TRUE(Attach(c.options));
         ASSERT_TRUE(vtx_.Store(c.stored));
         RecordingWindow window;
         window.state.lengthFraming = c.lengthFraming;
@@ -323,7 +330,7 @@ TEST_F(TransmitterLink, ReadBackFillsTheCurrentProfile) {
 }
 
 TEST_F(TransmitterLink, ReadBackFailure) {
-    Attach("--version 01020415 --fault no-answer:2");
+    ASSERT_TRUE(Attach("--version 01020415 --fault no-answer:2"));
     ASSERT_TRUE(vtx_.Store(kDhcpProfile));
     RecordingWindow window;
     window.state.lengthFraming = true;
@@ -338,18 +345,23 @@ TEST_F(TransmitterLink, ReadBackFailure) {
 // --- Link test ----------------------------------------------------------------
 
 TEST_F(TransmitterLink, LinkTestSendsAnImageToTheServer) {
+    const char* const framedReport =
+        "Transmitter IP: DHCP \n\nPelu File Server IP: 127.0.0.1\n\nStatus: Success!\n\nFW Version: 1.2.4.15";
     struct {
-        const char* options;
+        std::string options;
         const char* report;
-        bool ticks;
+        int beeps;
     } cases[] = {
-        {kFramedFirmware,
-         "Transmitter IP: DHCP \n\nPelu File Server IP: 127.0.0.1\n\nStatus: Success!\n\nFW Version: 1.2.4.15", true},
-        {kPlainFirmware, "Transmitter IP: DHCP \n\nPelu File Server IP: 127.0.0.1\n\nStatus: Success!", false},
+        // Each reply ends a read by its time-out, as with the device.
+        {kFramedFirmware, framedReport, 1},
+        {kPlainFirmware, "Transmitter IP: DHCP \n\nPelu File Server IP: 127.0.0.1\n\nStatus: Success!", 0},
+        // More ticks than the framed reader's 21 reads: ticks keep the test
+        // waiting without a limit of its own, and every tick beeps.
+        {kPromptFramed + " --ticks 22", framedReport, 22},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
-        Attach(c.options);
+        ASSERT_TRUE(Attach(c.options));
         ASSERT_TRUE(vtx_.Store(kDhcpProfile));
         vtx_.Ask("clear");
         ReceivingServerStub server(8000);
@@ -361,11 +373,11 @@ TEST_F(TransmitterLink, LinkTestSendsAnImageToTheServer) {
         ASSERT_EQ(window.messages.size(), 1u) << Messages(window);
         EXPECT_EQ(window.messages[0].caption, "ZEL Transmitter inside setting");
         EXPECT_EQ(window.messages[0].text, c.report);
-        std::printf("link test report (%s):\n%s\n", c.options, window.messages[0].text.c_str());
+        std::printf("link test report (%s):\n%s\n", c.options.c_str(), window.messages[0].text.c_str());
         const std::vector<std::string> events = {"test view", "normal view", "message"};
         EXPECT_EQ(window.events, events);
         EXPECT_EQ(window.progress, (std::vector<int>{10, 10, 90}));
-        EXPECT_EQ(window.beeps > 0, c.ticks);
+        EXPECT_EQ(window.beeps, c.beeps);
         // Version, read-back, start, and each progress reply acknowledged.
         EXPECT_EQ(vtx_.Received(), "3 2 5 6 6");
         EXPECT_EQ(window.profile.uploadPath, "C:/Pictures");
@@ -377,32 +389,39 @@ TEST_F(TransmitterLink, LinkTestSendsAnImageToTheServer) {
 }
 
 TEST_F(TransmitterLink, LinkTestReportsWhatWentWrong) {
+    // Nothing listens on the servers' ports, so the transmitter need not
+    // wait for one to start (--connect-wait 0). Where the PC ends the test
+    // on a reply that it does not acknowledge, the transmitter stops waiting
+    // for the acknowledgement at once (--ack-wait 100).
     struct {
-        const char* options;
+        std::string options;
         std::string profile;
         const char* caption;
         const char* text;
     } cases[] = {
-        {kPlainFirmware, "4;Office;192.168.1.20;;;127.0.0.1;C:/Pictures;K;Office;5;3;1;0.0.0.0;0.0.0.0;0;8000;",
+        {kPromptFramed + " --connect-wait 0",
+         "4;Office;192.168.1.20;;;127.0.0.1;C:/Pictures;K;Office;5;3;1;0.0.0.0;0.0.0.0;0;8000;",
          "ZEL Transmitter inside setting",
          "Transmitter IP: 192.168.1.20 \n\nPelu File Server IP: 127.0.0.1\n\nStatus: Fail! \n\n"
-         "Reason: Connection refused! Please open Pelu's server!"},
-        {"--version 01020415 --ticks 0", "4;Office;192.168.1.20;user;pw;127.0.0.1;/;K;Office;5;3;1;0.0.0.0;0.0.0.0;1;8000;",
+         "Reason: Connection refused! Please open Pelu's server!\n\nFW Version: 1.2.4.15"},
+        {kPromptFramed + " --connect-wait 0",
+         "4;Office;192.168.1.20;user;pw;127.0.0.1;/;K;Office;5;3;1;0.0.0.0;0.0.0.0;1;8000;",
          "ZEL Transmitter inside setting",
          "Transmitter IP: 192.168.1.20 \n\nFTP IP: 127.0.0.1\n\nStatus: Fail! \n\n"
          "Reason: FTP Connection refused! Please check port no.\n\nFW Version: 1.2.4.15"},
-        {"--version 01020415 --ticks 0 --no-wifi", kDhcpProfile, "ZEL Transmitter inside setting",
+        {kPromptFramed + " --no-wifi", kDhcpProfile, "ZEL Transmitter inside setting",
          "Transmitter IP: DHCP \n\nPelu File Server IP: 127.0.0.1\n\nStatus: Fail! \n\n"
          "Reason: SSID connection failed!\n\nFW Version: 1.2.4.15"},
         // Plain framing: a progress reply later than the 5000 ms read.
-        {"--version 01020414 --slow-progress 6000 --ack-wait 7000", kDhcpProfile, "Error!!",
+        {"--version 01020414 --slow-progress 6000 --ack-wait 100", kDhcpProfile, "Error!!",
          "Please check ZEL link! \n or \nTry to disable your firewall setting!"},
-        {"--version 01020415 --ticks 0 --fault wrong-code:5", kDhcpProfile, "Error!!", " Wrong command"},
-        {"--version 01020414 --fault wrong-code:6 --ack-wait 7000", kDhcpProfile, "Error!!", "Wrong command"},
+        {kPromptFramed + " --fault wrong-code:5", kDhcpProfile, "Error!!", " Wrong command"},
+        // Plain framing: the reply from its fifth byte.
+        {"--version 01020414 --fault wrong-code:6 --ack-wait 100", kDhcpProfile, "Error!!", "Wrong command"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
-        Attach(c.options);
+        ASSERT_TRUE(Attach(c.options));
         ASSERT_TRUE(vtx_.Store(c.profile));
         RecordingWindow window;
         RunLinkTest(window);
@@ -445,7 +464,7 @@ TEST_F(TransmitterLink, LinkTestThroughTheReceivingPrograms) {
 
     // The server is started on the announcement; the transmitter keeps
     // trying to connect meanwhile.
-    Attach("--version 01020415 --connect-wait 30000");
+    ASSERT_TRUE(Attach(kPromptFramed + " --connect-wait 30000"));
     ASSERT_TRUE(vtx_.Store("3;Office;0.0.0.0;;;127.0.0.1;" + upload + ";K;Office;5;3;1;0.0.0.0;0.0.0.0;0;8000;"));
     RecordingWindow window;
     RunLinkTest(window);

@@ -51,8 +51,6 @@ std::string VtxControl::Ask(const std::string& line) {
     }
 }
 
-bool VtxControl::Attach(const std::string& options) { return Ask("attach " + options) == "ok"; }
-
 std::string VtxControl::Stored() {
     const std::string answer = Ask("stored");
     std::string bytes;

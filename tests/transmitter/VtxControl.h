@@ -18,8 +18,6 @@ public:
     // Sends one command line and returns the answer line ("ok ..." or "error ...").
     std::string Ask(const std::string& line);
 
-    // attach with these device options; true on "ok".
-    bool Attach(const std::string& options);
     void Detach() { Ask("detach"); }
     std::string Stored();
     bool Store(const std::string& bytes);

@@ -46,7 +46,9 @@ bool ComLink::Open(const std::string& prefix, int comNumber, std::string& error)
             error = link + " exists already (-> " + LinkTarget(link) + ")";
             return false;
         }
+        // Known from here on, so that Close puts it back if the rest fails.
         asidePath_ = aside;
+        linkPath_ = link;
     }
 
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
@@ -77,6 +79,7 @@ void ComLink::Close() {
     if (!asidePath_.empty()) rename(asidePath_.c_str(), linkPath_.c_str());
     linkPath_.clear();
     asidePath_.clear();
+    slavePath_.clear();
     if (slave_ >= 0) close(slave_);
     if (master_ >= 0) close(master_);
     slave_ = master_ = -1;

@@ -17,6 +17,8 @@ namespace {
 constexpr char kEsc = 0x1B;
 constexpr char kAt = '@';
 const char* const kHardwareAddress = "00:11:22:33:44:55";
+// What the PC's framed reader asks the port for in one read.
+constexpr std::size_t kPcReadSize = 514;
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -118,6 +120,11 @@ void VirtualTransmitter::Reply(char code, const std::string& payload) {
     }
     if (HasFault(Fault::Garbage, code)) frame = "\r\nOK>garbage:" + frame;
     if (HasFault(Fault::TrailingLf, code)) frame += '\n';
+    // The PC's read returns once its 514 bytes are there, so filler (never
+    // an ESC, which would start a frame) ahead of the frame spares it the
+    // wait for its time-out; the frame still ends the read.
+    if (framed && config_.fillReads && frame.size() < kPcReadSize)
+        frame.insert(0, kPcReadSize - frame.size(), '.');
     if (HasFault(Fault::Split, code)) {
         const std::size_t half = frame.size() / 2;
         link_.Write(frame.substr(0, half));
@@ -146,7 +153,7 @@ void VirtualTransmitter::Pause(int ms, bool ticking) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!stopping_ && std::chrono::steady_clock::now() < until) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-        if (ticking && left.count() >= config_.tickGapMs) {
+        if (ticking && config_.tickGapMs > 0 && left.count() >= config_.tickGapMs) {
             Reply('T', "");
             Sleep(config_.tickGapMs);
         } else {

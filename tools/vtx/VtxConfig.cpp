@@ -16,6 +16,9 @@ const char* const kVtxOptionsHelp =
     "  --connect-wait MS       keep retrying a refused connection this long (3000)\n"
     "  --ack-wait MS           how long a progress reply waits for its acknowledgement (30000)\n"
     "  --no-wifi               never join the network: report a zero hardware address\n"
+    "  --fill-reads            put filler before each length-framed reply so that it ends\n"
+    "                          the PC's 514-byte read, which then returns at once instead\n"
+    "                          of waiting out its time-out (ticks then need no --tick-gap)\n"
     "  --any-address           allow servers outside 127.0.0.0/8\n";
 
 namespace {
@@ -59,6 +62,7 @@ bool ParseVtxOptions(const std::vector<std::string>& args, VtxConfig& config, st
         if (arg == "--extra-instance") { config.extraInstance = true; continue; }
         if (arg == "--no-wifi") { config.noWifi = true; continue; }
         if (arg == "--any-address") { config.anyAddress = true; continue; }
+        if (arg == "--fill-reads") { config.fillReads = true; continue; }
         if (i + 1 >= args.size()) {
             error = "unknown option or missing value: " + arg;
             return false;

@@ -32,6 +32,7 @@ struct VtxConfig {
     int ackWaitMs = 30000;
     bool noWifi = false;                   // the network of the profile is never joined
     bool anyAddress = false;               // contact addresses other than loopback
+    bool fillReads = false;                // length-framed replies fill the PC's read
 };
 
 // Parses options (without the program name) into `config`. False with a
