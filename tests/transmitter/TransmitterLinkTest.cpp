@@ -352,8 +352,9 @@ TEST_F(TransmitterLink, LinkTestSendsAnImageToTheServer) {
         const char* report;
         int beeps;
     } cases[] = {
-        // Each reply ends a read by its time-out, as with the device.
-        {kFramedFirmware, framedReport, 1},
+        // Each reply ends a read by its time-out, as with the device (the
+        // ticks are the third case's point).
+        {std::string(kFramedFirmware) + " --ticks 0", framedReport, 0},
         {kPlainFirmware, "Transmitter IP: DHCP \n\nPelu File Server IP: 127.0.0.1\n\nStatus: Success!", 0},
         // More ticks than the framed reader's 21 reads: ticks keep the test
         // waiting without a limit of its own, and every tick beeps.
