@@ -417,6 +417,8 @@ TEST_F(TransmitterLink, LinkTestReportsWhatWentWrong) {
         {"--version 01020414 --slow-progress 6000 --ack-wait 100", kDhcpProfile, "Error!!",
          "Please check ZEL link! \n or \nTry to disable your firewall setting!"},
         {kPromptFramed + " --fault wrong-code:5", kDhcpProfile, "Error!!", " Wrong command"},
+        // Length framing: 21 reads without a frame.
+        {kPromptFramed + " --fault noise:6 --ack-wait 100", kDhcpProfile, "Error!!", "Please check ZEL link!"},
         // Plain framing: the reply from its fifth byte.
         {"--version 01020414 --fault wrong-code:6 --ack-wait 100", kDhcpProfile, "Error!!", "Wrong command"},
     };

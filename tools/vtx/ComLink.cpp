@@ -1,6 +1,7 @@
 #include "ComLink.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -86,9 +87,11 @@ void ComLink::Close() {
     comNumber_ = 0;
 }
 
-bool ComLink::Write(const std::string& bytes) {
+bool ComLink::Write(const std::string& bytes, int waitMs) {
     std::size_t done = 0;
     while (done < bytes.size()) {
+        pollfd p = {master_, POLLOUT, 0};
+        if (waitMs >= 0 && poll(&p, 1, waitMs) <= 0) return false;
         const ssize_t n = write(master_, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;

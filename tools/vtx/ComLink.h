@@ -20,8 +20,10 @@ public:
     int Fd() const { return master_; }
     int ComNumber() const { return comNumber_; }
 
-    // Writes all bytes (the pty is blocking).
-    bool Write(const std::string& bytes);
+    // Writes all bytes (the pty is blocking). With `waitMs` 0 or more it gives
+    // up when the PC has taken nothing for that long, instead of blocking on
+    // a full pty for good.
+    bool Write(const std::string& bytes, int waitMs = -1);
 
 private:
     int master_ = -1;

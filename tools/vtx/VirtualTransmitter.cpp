@@ -17,8 +17,10 @@ namespace {
 constexpr char kEsc = 0x1B;
 constexpr char kAt = '@';
 const char* const kHardwareAddress = "00:11:22:33:44:55";
-// What the PC's framed reader asks the port for in one read.
+// What the PC's framed reader asks the port for in one read, and how many
+// reads without a frame it makes before it gives up.
 constexpr std::size_t kPcReadSize = 514;
+constexpr std::size_t kPcFramedReads = 21;
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -101,6 +103,12 @@ bool VirtualTransmitter::HasFault(Fault fault, char code) const {
 
 void VirtualTransmitter::Reply(char code, const std::string& payload) {
     if (HasFault(Fault::NoAnswer, code)) return;
+    if (HasFault(Fault::Noise, code)) {
+        // Each framed read returns full at once and finds no frame. A PC
+        // that stops reading earlier leaves the rest unsent.
+        link_.Write(std::string(kPcFramedReads * kPcReadSize, '.'), 2000);
+        return;
+    }
     const bool framed = code == '3' || LengthFraming();
     char sentCode = code;
     std::string text = payload;

@@ -7,7 +7,8 @@ const char* const kVtxOptionsHelp =
     "  --com N                 appear as COM N (pty linked into <prefix>/dosdevices/comN)\n"
     "  --extra-instance        register an unlinked device instance before the linked one\n"
     "  --version DIGITS        firmware version digits, e.g. 01020414 (plain framing) or 01020415\n"
-    "  --fault NAME[:CODES]    no-answer, wrong-code, split, trailing-lf, oversize, garbage;\n"
+    "  --fault NAME[:CODES]    no-answer, wrong-code, split, trailing-lf, oversize, garbage,\n"
+    "                          noise (fills the PC's 21 framed reads without a frame);\n"
     "                          CODES limits it to replies with these codes (e.g. 3, 65T)\n"
     "  --split-delay MS        pause inside split frames and after oversize frames (600)\n"
     "  --ticks N               ticks sent while joining, length framing only (1)\n"
@@ -37,7 +38,8 @@ bool ToFault(const std::string& name, Fault& fault) {
         const char* name;
         Fault fault;
     } kNames[] = {{"no-answer", Fault::NoAnswer}, {"wrong-code", Fault::WrongCode}, {"split", Fault::Split},
-                  {"trailing-lf", Fault::TrailingLf}, {"oversize", Fault::Oversize}, {"garbage", Fault::Garbage}};
+                  {"trailing-lf", Fault::TrailingLf}, {"oversize", Fault::Oversize}, {"garbage", Fault::Garbage},
+                  {"noise", Fault::Noise}};
     for (const auto& entry : kNames) {
         if (name == entry.name) {
             fault = entry.fault;

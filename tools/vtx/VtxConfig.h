@@ -12,6 +12,7 @@ enum class Fault {
     TrailingLf,    // a line feed behind the frame in the same write
     Oversize,      // a frame longer than any reply buffer first, then the real one
     Garbage,       // bytes without ESC before the frame, same write
+    Noise,         // bytes without ESC for all of the PC's framed reads, no frame
 };
 
 struct FaultRule {
