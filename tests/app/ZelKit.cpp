@@ -70,3 +70,94 @@ HWND MainWindowOf(DWORD pid) {
     EnumWindows(FindMain, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
+
+namespace {
+
+const int kMessageTextId = 0xFFFF;  // the static control that holds a box's text
+
+struct BoxSearch {
+    DWORD pid;
+    const char* caption;  // null: any caption
+    HWND found;
+};
+
+// Texts are read with a time-out: a window whose thread does not answer
+// must not hold the test.
+BOOL CALLBACK FindBox(HWND hwnd, LPARAM param) {
+    auto* search = reinterpret_cast<BoxSearch*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid != search->pid || !IsWindowVisible(hwnd)) return TRUE;
+    char cls[32] = {};
+    GetClassNameA(hwnd, cls, sizeof cls);
+    if (lstrcmpA(cls, "#32770") != 0 || !GetDlgItem(hwnd, kMessageTextId)) return TRUE;
+    if (search->caption && TextOf(hwnd) != search->caption) return TRUE;
+    search->found = hwnd;
+    return FALSE;
+}
+
+HWND MessageBoxOf(DWORD pid, const char* caption) {
+    BoxSearch search = {pid, caption, nullptr};
+    EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Text of the box, then the box pressed (posted: its thread is inside
+// MessageBox).
+std::string Answer(HWND box, int button) {
+    std::string text = TextOf(GetDlgItem(box, kMessageTextId));
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    return text;
+}
+
+}  // namespace
+
+testing::AssertionResult MainWindowShown(const ChildProcess& process, HWND* main, DWORD timeoutMs) {
+    HWND box = nullptr;
+    *main = nullptr;
+    bool settled = WaitUntil([&] {
+        *main = MainWindowOf(process.Id());
+        box = *main ? nullptr : MessageBoxOf(process.Id(), nullptr);
+        return *main || box || !process.Running();
+    }, timeoutMs);
+    if (*main) return testing::AssertionSuccess();
+    if (box) {
+        std::string caption = TextOf(box);
+        return testing::AssertionFailure() << "ZEL.exe showed \"" << caption << "\": \"" << Answer(box, IDOK)
+                                           << "\" instead of its main window";
+    }
+    if (settled) return testing::AssertionFailure() << "ZEL.exe ended without a main window";
+    return testing::AssertionFailure() << "ZEL.exe showed no window within " << timeoutMs << " ms";
+}
+
+testing::AssertionResult BoxAnswered(const ChildProcess& process, const char* caption, int button,
+                                     std::string* text, DWORD timeoutMs) {
+    HWND box = nullptr;
+    if (!WaitUntil([&] { return (box = MessageBoxOf(process.Id(), caption)) != nullptr || !process.Running(); },
+                   timeoutMs) ||
+        !box) {
+        return testing::AssertionFailure() << "no \"" << caption << "\" box from ZEL.exe within " << timeoutMs
+                                           << " ms" << (process.Running() ? "" : " (it has ended)");
+    }
+    *text = Answer(box, button);
+    return testing::AssertionSuccess();
+}
+
+std::string NativeWifiPath() {
+    char system[MAX_PATH] = {};
+    GetSystemDirectoryA(system, MAX_PATH);
+    return std::string(system) + "\\wlanapi.dll";
+}
+
+std::string NativeWifiAsidePath() { return NativeWifiPath() + ".zel-test-aside"; }
+
+std::string PutBackWhatARunLeft() {
+    std::string found;
+    std::string aside = NativeWifiAsidePath();
+    if (GetFileAttributesA(aside.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        bool back = MoveFileExA(aside.c_str(), NativeWifiPath().c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+        found += back ? "wlanapi.dll put back; " : "wlanapi.dll could not be put back; ";
+    }
+    if (int ended = KillProcessesNamed("ZEL.exe")) found += std::to_string(ended) + " ZEL.exe ended; ";
+    return found;
+}

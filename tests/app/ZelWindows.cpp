@@ -39,15 +39,54 @@ HWND FindDialogOf(DWORD pid, const char* caption) {
     return search.found;
 }
 
-std::string TextOf(HWND hwnd) {
+namespace {
+
+// One read of a window's text, shared by the caller and the thread that
+// sends the messages; the last of the two to let go deletes it.
+struct TextRead {
+    HWND hwnd;
+    std::string text;
+    LONG holders = 2;
+};
+
+void LetGo(TextRead* read) {
+    if (InterlockedDecrement(&read->holders) == 0) delete read;
+}
+
+DWORD WINAPI ReadText(void* param) {
+    auto* read = static_cast<TextRead*>(param);
     DWORD_PTR length = 0;
-    if (!hwnd || !SendMessageTimeoutA(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length))
+    if (SendMessageTimeoutA(read->hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) {
+        std::vector<char> text(length + 1, '\0');
+        DWORD_PTR got = 0;
+        SendMessageTimeoutA(read->hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                            SMTO_ABORTIFHUNG, 5000, &got);
+        read->text.assign(text.data(), got < text.size() ? got : 0);
+    }
+    LetGo(read);
+    return 0;
+}
+
+}  // namespace
+
+std::string TextOf(HWND hwnd) {
+    if (!hwnd) return std::string();
+    // Under Wine a message sent to another process has been seen to wait
+    // for good, past its time-out, while that process sat idle in its
+    // dialog loop. The messages go from a thread of their own: the test
+    // waits at most the time-outs, and a read left waiting ends when the
+    // program it waits on is ended.
+    auto* read = new TextRead{hwnd, std::string(), 2};
+    HANDLE thread = CreateThread(nullptr, 0, ReadText, read, 0, nullptr);
+    if (!thread) {
+        delete read;
         return std::string();
-    std::vector<char> text(length + 1, '\0');
-    DWORD_PTR got = 0;
-    SendMessageTimeoutA(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                        5000, &got);
-    return std::string(text.data(), got);
+    }
+    bool done = WaitForSingleObject(thread, 11000) == WAIT_OBJECT_0;
+    CloseHandle(thread);
+    std::string text = done ? read->text : std::string();
+    LetGo(read);
+    return text;
 }
 
 int ShownPage(HWND main) {

@@ -77,7 +77,7 @@ protected:
         kit_.reset(new ZelKit(parts));
         ASSERT_TRUE(kit_->Staged());
         ASSERT_TRUE(kit_->Start(process_));
-        ASSERT_TRUE(WaitUntil([&] { return (main_ = MainWindowOf(process_.Id())) != nullptr; }));
+        ASSERT_TRUE(MainWindowShown(process_, &main_));
         ASSERT_TRUE(WaitUntil([&] { return ShownPage(main_) == kExisting; }));
     }
     void GoTo(int page, int id) {

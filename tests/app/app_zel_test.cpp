@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(kit_.Staged());
         ASSERT_TRUE(kit_.Start(process_));
-        ASSERT_TRUE(WaitUntil([&] { return (main_ = MainWindowOf(process_.Id())) != nullptr; }));
+        ASSERT_TRUE(MainWindowShown(process_, &main_));
         ASSERT_TRUE(WaitUntil([&] { return ShownPage(main_) == kExisting; }));
     }
 
@@ -194,7 +195,7 @@ TEST_P(ZelAppTest, EscapeAndTheCloseBoxEndAtOnceEvenWhileCreating) {
     ChildProcess again;
     ASSERT_TRUE(kit_.Start(again));
     HWND main = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (main = MainWindowOf(again.Id())) != nullptr; }));
+    ASSERT_TRUE(MainWindowShown(again, &main));
     PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_EQ(again.Wait(15000), 0);
     EXPECT_TRUE(watcher.Seen().empty());
@@ -237,67 +238,72 @@ INSTANTIATE_TEST_SUITE_P(Kit, ZelAppTest, testing::Values(false),
                          [](const testing::TestParamInfo<bool>&) { return std::string("Plain"); });
 #endif
 
+// In CI every Windows test shares one prefix: a run of this program that
+// was ended from outside must not leave the next one without wlanapi.dll
+// or with a ZEL.exe (and its boxes) still up.
+class WhatARunLeft : public testing::Environment {
+public:
+    void SetUp() override { Report(PutBackWhatARunLeft()); }
+    void TearDown() override { Report(PutBackWhatARunLeft()); }
+
+private:
+    static void Report(const std::string& found) {
+        if (!found.empty()) std::fprintf(stderr, "left in the prefix: %s\n", found.c_str());
+    }
+};
+testing::Environment* const kWhatARunLeft = testing::AddGlobalTestEnvironment(new WhatARunLeft);
+
 TEST(ZelStartTest, ASecondCopyIsRefusedUntilTheFirstHasEnded) {
-    MessageBoxWatcher watcher(IDOK);
     ZelKit kit;
+    ASSERT_TRUE(kit.Staged());
     ChildProcess first, second, third;
+    HWND main = nullptr;
     ASSERT_TRUE(kit.Start(first));
-    ASSERT_TRUE(WaitUntil([&] { return MainWindowOf(first.Id()) != nullptr; }));
+    ASSERT_TRUE(MainWindowShown(first, &main));
 
     ASSERT_TRUE(kit.Start(second));
-    ASSERT_TRUE(watcher.WaitForCount(1, 15000));
-    EXPECT_EQ(watcher.Seen()[0].caption, "Info");
-    EXPECT_EQ(watcher.Seen()[0].text, "You Have Already Launch The AP!");
-    EXPECT_EQ(second.Wait(15000), 0);
+    std::string text;
+    ASSERT_TRUE(BoxAnswered(second, "Info", IDOK, &text));
+    EXPECT_EQ(text, "You Have Already Launch The AP!");
+    EXPECT_EQ(second.Wait(15000), 0) << "the refused copy did not end after its box";
     EXPECT_TRUE(first.Running());
-    HWND main = MainWindowOf(first.Id());
-    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(MainWindowOf(first.Id()), main);
 
     PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
-    ASSERT_EQ(first.Wait(15000), 0);
+    ASSERT_EQ(first.Wait(15000), 0) << "the first copy did not end on its close box";
     ASSERT_TRUE(kit.Start(third));
-    ASSERT_TRUE(WaitUntil([&] { return MainWindowOf(third.Id()) != nullptr; }));
-    EXPECT_EQ(watcher.Seen().size(), 1u);
+    HWND again = nullptr;
+    EXPECT_TRUE(MainWindowShown(third, &again)) << "a copy started after the first has ended";
 }
 
-// Takes the system's wlanapi.dll away for the test's lifetime. A copy left
-// by a test that died is put back first.
+// Takes the system's wlanapi.dll away for the test's lifetime.
 class WithoutNativeWifi {
 public:
-    WithoutNativeWifi() {
-        char system[MAX_PATH] = {};
-        GetSystemDirectoryA(system, MAX_PATH);
-        path_ = std::string(system) + "\\wlanapi.dll";
-        aside_ = path_ + ".zel-test-aside";
-        if (GetFileAttributesA(aside_.c_str()) != INVALID_FILE_ATTRIBUTES)
-            MoveFileExA(aside_.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING);
-        moved_ = MoveFileA(path_.c_str(), aside_.c_str()) != FALSE;
-    }
+    WithoutNativeWifi() : moved_(MoveFileA(NativeWifiPath().c_str(), NativeWifiAsidePath().c_str()) != FALSE) {}
     ~WithoutNativeWifi() {
-        if (moved_) MoveFileExA(aside_.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING);
+        if (moved_)
+            MoveFileExA(NativeWifiAsidePath().c_str(), NativeWifiPath().c_str(), MOVEFILE_REPLACE_EXISTING);
     }
     bool Moved() const { return moved_; }
 
 private:
-    std::string path_, aside_;
-    bool moved_ = false;
+    bool moved_;
 };
 
 TEST(ZelStartTest, WithoutNativeWifiTheProgramEndsBeforeAnyWindow) {
-    MessageBoxWatcher watcher(IDOK);
     ZelKit kit;
+    ASSERT_TRUE(kit.Staged());
     ChildProcess process;
+    std::string text;
     {
         WithoutNativeWifi missing;
         ASSERT_TRUE(missing.Moved());
         ASSERT_TRUE(kit.Start(process));
-        ASSERT_TRUE(watcher.WaitForCount(1, 15000));
+        ASSERT_TRUE(BoxAnswered(process, "Info", IDOK, &text));
+        EXPECT_EQ(MainWindowOf(process.Id()), nullptr);
         EXPECT_EQ(process.Wait(15000), 0);
     }
-    EXPECT_EQ(watcher.Seen()[0].caption, "Info");
-    EXPECT_EQ(watcher.Seen()[0].text,
-              "Operating System must be Windows XP2 +HotFix, Windows XP SP3 or Windows Vista!");
-    EXPECT_EQ(MainWindowOf(process.Id()), nullptr);
+    EXPECT_EQ(text, "Operating System must be Windows XP2 +HotFix, Windows XP SP3 or Windows Vista!");
 }
 
 }  // namespace
