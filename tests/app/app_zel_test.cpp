@@ -1,7 +1,6 @@
 // ZEL.exe as a user meets it: started from its own folder, driven by the
 // messages a user's clicks produce, its state read back from its windows.
 #include "ChildProcess.h"
-#include "MessageBoxWatcher.h"
 #include "TempFolder.h"
 #include "ZelKit.h"
 #include "ZelWindows.h"
@@ -9,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdio>
 #include <string>
 
@@ -106,31 +104,30 @@ TEST_P(ZelAppTest, StartOfStepOneSetsTheNetworkTypeAndOpensStepTwo) {
         EXPECT_NE(PageState(kStep2).find(c.networkType), std::string::npos) << PageState(kStep2);
 
         // Back to the existing profiles, confirming the question step 2 brings.
-        MessageBoxWatcher yes(IDYES);
         Click(main_, IDC_EXISTING_PROFILES);
+        std::string asked;
+        ASSERT_TRUE(BoxAnswered(process_, "Warning", IDYES, &asked));
+        EXPECT_EQ(asked, kLeaveQuestion);
         ASSERT_TRUE(Shows(kExisting));
     }
 }
 
 TEST_P(ZelAppTest, LeavingTheWizardAsksOnlyOnceStepTwoWasShown) {
-    std::atomic<int> answer{IDNO};
-    MessageBoxWatcher watcher([&](const std::string&, const std::string&) { return answer.load(); });
-
-    // Step 1 only: no question.
+    // Step 1 only: no question (one asked would hold the button's handler
+    // before it posts anything, so the view could not change).
     Click(main_, IDC_CREATE_PROFILE);
     ASSERT_TRUE(Shows(kStep1));
     Click(main_, IDC_EXISTING_PROFILES);
     ASSERT_TRUE(Shows(kExisting));
-    EXPECT_TRUE(watcher.Seen().empty());
+    EXPECT_EQ(FindDialogOf(process_.Id(), "Warning"), nullptr);
 
     // Step 2 shown: the question; No leaves the step as it is.
     ASSERT_TRUE(OpenStep2(IDC_START_ADHOC));
     HWND step2 = GetDlgItem(main_, kStep2);
     Click(main_, IDC_EXISTING_PROFILES);
-    ASSERT_TRUE(watcher.WaitForCount(1, 15000));
-    EXPECT_EQ(watcher.Seen()[0].caption, "Warning");
-    EXPECT_EQ(watcher.Seen()[0].text, kLeaveQuestion);
-    EXPECT_EQ(watcher.Seen()[0].answer, IDNO);
+    std::string asked;
+    ASSERT_TRUE(BoxAnswered(process_, "Warning", IDNO, &asked));
+    EXPECT_EQ(asked, kLeaveQuestion);
     ASSERT_TRUE(Shows(kStep2));
     EXPECT_EQ(GetDlgItem(main_, kStep2), step2) << "No must leave the same step window";
     EXPECT_TRUE(Enabled(main_, IDC_EXISTING_PROFILES));
@@ -138,9 +135,8 @@ TEST_P(ZelAppTest, LeavingTheWizardAsksOnlyOnceStepTwoWasShown) {
     // Back to step 1 keeps the wizard in creation: asked again, Yes leaves.
     ClickOnPage(kStep2, IDC_BACK);
     ASSERT_TRUE(Shows(kStep1));
-    answer = IDYES;
     Click(main_, IDC_EXISTING_PROFILES);
-    ASSERT_TRUE(watcher.WaitForCount(2, 15000));
+    ASSERT_TRUE(BoxAnswered(process_, "Warning", IDYES, &asked));
     ASSERT_TRUE(Shows(kExisting));
     EXPECT_FALSE(Enabled(main_, IDC_EXISTING_PROFILES));
     EXPECT_TRUE(Enabled(main_, IDC_CREATE_PROFILE));
@@ -148,7 +144,6 @@ TEST_P(ZelAppTest, LeavingTheWizardAsksOnlyOnceStepTwoWasShown) {
 }
 
 TEST_P(ZelAppTest, ChoosingTheTypeAgainClearsStepFlagsAndSavingEndsTheCreation) {
-    MessageBoxWatcher watcher(IDNO);
     ASSERT_TRUE(OpenStep2(IDC_START_INFRASTRUCTURE));
     EXPECT_NE(PageState(kStep2).find("ipStepDone=0"), std::string::npos);
     ClickOnPage(kStep2, IDC_NEXT);
@@ -166,7 +161,8 @@ TEST_P(ZelAppTest, ChoosingTheTypeAgainClearsStepFlagsAndSavingEndsTheCreation) 
     EXPECT_NE(PageState(kStep2).find("networkType=2\r\nipAuto=1\r\nipStepDone=0"), std::string::npos)
         << PageState(kStep2);
 
-    // Through to Save: back in the existing profiles, with nothing in creation.
+    // Through to Save: back in the existing profiles, with nothing in
+    // creation (a question would hold the view in step 1).
     const int pages[] = {kStep2, kStep3, kStep4, kStep5};
     for (int page : pages) {
         ASSERT_TRUE(Shows(page));
@@ -176,20 +172,18 @@ TEST_P(ZelAppTest, ChoosingTheTypeAgainClearsStepFlagsAndSavingEndsTheCreation) 
     Click(main_, IDC_CREATE_PROFILE);
     ASSERT_TRUE(Shows(kStep1));
     Click(main_, IDC_EXISTING_PROFILES);
-    ASSERT_TRUE(Shows(kExisting));
-    EXPECT_TRUE(watcher.Seen().empty()) << "asked: " << watcher.Seen()[0].text;
+    EXPECT_TRUE(Shows(kExisting));
+    EXPECT_EQ(FindDialogOf(process_.Id(), "Warning"), nullptr) << "asked to leave after Save";
 }
 
 TEST_P(ZelAppTest, EscapeAndTheCloseBoxEndAtOnceEvenWhileCreating) {
-    MessageBoxWatcher watcher(IDNO);
     ASSERT_TRUE(OpenStep2(IDC_START_INFRASTRUCTURE));
     // Enter does nothing: the click posted after it is still served.
     PostMessageA(main_, WM_KEYDOWN, VK_RETURN, 0);
     ClickOnPage(kStep2, IDC_NEXT);
     ASSERT_TRUE(Shows(kStep3));
     PostMessageA(main_, WM_KEYDOWN, VK_ESCAPE, 0);
-    EXPECT_EQ(process_.Wait(15000), 0);
-    EXPECT_TRUE(watcher.Seen().empty());
+    EXPECT_EQ(process_.Wait(15000), 0) << "a question or anything else held the program";
 
     // The close box, in a new run.
     ChildProcess again;
@@ -197,8 +191,7 @@ TEST_P(ZelAppTest, EscapeAndTheCloseBoxEndAtOnceEvenWhileCreating) {
     HWND main = nullptr;
     ASSERT_TRUE(MainWindowShown(again, &main));
     PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
-    EXPECT_EQ(again.Wait(15000), 0);
-    EXPECT_TRUE(watcher.Seen().empty());
+    EXPECT_EQ(again.Wait(15000), 0) << "a question or anything else held the program";
 }
 
 TEST_P(ZelAppTest, SystemCommandOpensTheAboutBox) {
