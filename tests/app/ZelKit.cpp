@@ -73,39 +73,10 @@ HWND MainWindowOf(DWORD pid) {
 
 namespace {
 
-const int kMessageTextId = 0xFFFF;  // the static control that holds a box's text
-
-struct BoxSearch {
-    DWORD pid;
-    const char* caption;  // null: any caption
-    HWND found;
-};
-
-// Texts are read with a time-out: a window whose thread does not answer
-// must not hold the test.
-BOOL CALLBACK FindBox(HWND hwnd, LPARAM param) {
-    auto* search = reinterpret_cast<BoxSearch*>(param);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    if (pid != search->pid || !IsWindowVisible(hwnd)) return TRUE;
-    char cls[32] = {};
-    GetClassNameA(hwnd, cls, sizeof cls);
-    if (lstrcmpA(cls, "#32770") != 0 || !GetDlgItem(hwnd, kMessageTextId)) return TRUE;
-    if (search->caption && TextOf(hwnd) != search->caption) return TRUE;
-    search->found = hwnd;
-    return FALSE;
-}
-
-HWND MessageBoxOf(DWORD pid, const char* caption) {
-    BoxSearch search = {pid, caption, nullptr};
-    EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // Text of the box, then the box pressed (posted: its thread is inside
 // MessageBox).
 std::string Answer(HWND box, int button) {
-    std::string text = TextOf(GetDlgItem(box, kMessageTextId));
+    std::string text = MessageTextOf(box);
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
     return text;
 }

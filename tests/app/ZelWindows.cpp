@@ -13,9 +13,12 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
 
 namespace {
 
+const int kMessageTextId = 0xFFFF;  // the static control that holds a box's text
+
 struct DialogSearch {
     DWORD pid;
-    const char* caption;
+    const char* caption;  // null: any caption
+    bool messageBox;      // only dialogs with a message text
     HWND found;
 };
 
@@ -26,7 +29,8 @@ BOOL CALLBACK FindDialog(HWND hwnd, LPARAM param) {
     if (pid != search->pid || !IsWindowVisible(hwnd)) return TRUE;
     char cls[32] = {};
     GetClassNameA(hwnd, cls, sizeof cls);
-    if (lstrcmpA(cls, "#32770") != 0 || TextOf(hwnd) != search->caption) return TRUE;
+    if (lstrcmpA(cls, "#32770") != 0 || (search->messageBox && !GetDlgItem(hwnd, kMessageTextId))) return TRUE;
+    if (search->caption && TextOf(hwnd) != search->caption) return TRUE;
     search->found = hwnd;
     return FALSE;
 }
@@ -34,10 +38,18 @@ BOOL CALLBACK FindDialog(HWND hwnd, LPARAM param) {
 }  // namespace
 
 HWND FindDialogOf(DWORD pid, const char* caption) {
-    DialogSearch search = {pid, caption, nullptr};
+    DialogSearch search = {pid, caption, false, nullptr};
     EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
+
+HWND MessageBoxOf(DWORD pid, const char* caption) {
+    DialogSearch search = {pid, caption, true, nullptr};
+    EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string MessageTextOf(HWND box) { return TextOf(GetDlgItem(box, kMessageTextId)); }
 
 namespace {
 

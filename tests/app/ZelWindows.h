@@ -17,6 +17,10 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 15000);
 // The visible top-level window of process `pid` with `caption` and class
 // "#32770", or null.
 HWND FindDialogOf(DWORD pid, const char* caption);
+// The same for a message box (a dialog with a message text); a null
+// caption takes any.
+HWND MessageBoxOf(DWORD pid, const char* caption);
+std::string MessageTextOf(HWND box);
 
 // Text of a window of any process (WM_GETTEXT with a timeout).
 std::string TextOf(HWND hwnd);
