@@ -6,12 +6,13 @@ namespace {
 
 const int kMessageTextId = 0xFFFF;  // the static control that holds a box's text
 
+// Read into a fixed buffer: for a window of another process GetWindowTextA
+// takes the text Windows keeps for it without sending a message, while
+// GetWindowTextLengthA always sends one and can wait on a busy program.
 std::string WindowText(HWND hwnd) {
-    int length = GetWindowTextLengthA(hwnd);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    int got = GetWindowTextA(hwnd, &text[0], length + 1);
-    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    return text;
+    char text[4096] = {};
+    int got = GetWindowTextA(hwnd, text, sizeof text);
+    return std::string(text, got > 0 ? static_cast<size_t>(got) : 0);
 }
 
 }  // namespace

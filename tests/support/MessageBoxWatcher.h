@@ -50,5 +50,6 @@ private:
 };
 
 // Reads the caption and the message text of a message box window; false
-// when `hwnd` is not a message box.
+// when `hwnd` is not a message box. A dialog whose texts are static
+// controls without an id of their own (an About box) looks the same.
 bool ReadMessageBox(HWND hwnd, std::string* caption, std::string* text);
