@@ -4,7 +4,7 @@
 // system's background.
 #pragma once
 
-#include "PlObjectOwner.h"
+#include "../skin/PlObjectOwner.h"
 
 #include <string>
 

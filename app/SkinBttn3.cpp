@@ -2,7 +2,7 @@
 
 #include "Dialog.h"
 #include "DibRows.h"
-#include "PlObjectOwner.h"
+#include "../skin/PlObjectOwner.h"
 
 #include <windowsx.h>
 

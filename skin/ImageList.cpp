@@ -12,19 +12,6 @@ const char kImageLibrary[] = "PLImgRW3.dll";
 // Larger pictures than this are refused rather than allocated.
 const size_t kMaxImageBytes = 256u * 1024u * 1024u;
 
-PlImageObject* CreateImager(const char* libraryPath) {
-    HMODULE library = LoadLibraryA(libraryPath);
-    if (!library) return nullptr;
-    auto create = reinterpret_cast<PlCreateClassOnceFn>(
-        reinterpret_cast<void*>(GetProcAddress(library, "CreateClassOnce")));
-    PlObject* object = create ? create(library) : nullptr;
-    if (!object) {
-        FreeLibrary(library);
-        return nullptr;
-    }
-    return static_cast<PlImageObject*>(object);
-}
-
 PlImageInfo FreshInfo() {
     PlImageInfo info = {};
     info.size = sizeof info;
@@ -40,23 +27,18 @@ ImageList::~ImageList() {
         delete head_;
         head_ = next;
     }
-    if (imager_) {
-        if (HMODULE library = imager_->Release()) {
-            imager_->Destroy(1);
-            FreeLibrary(library);
-        }
-    }
+    // The image object goes after the pixels: imager_ is released by its owner.
 }
 
 bool ImageList::HaveImager() {
     if (imager_) return true;
     CoFreeUnusedLibraries();
-    imager_ = CreateImager(kImageLibrary);
-    if (!imager_ && folder_.set && folder_.usable) {
+    if (imager_.Create(kImageLibrary)) return true;
+    if (folder_.set && folder_.usable) {
         char path[MAX_PATH];
-        if (JoinPath(path, sizeof path, folder_.text, kImageLibrary)) imager_ = CreateImager(path);
+        if (JoinPath(path, sizeof path, folder_.text, kImageLibrary)) imager_.Create(path);
     }
-    return imager_ != nullptr;
+    return static_cast<bool>(imager_);
 }
 
 bool ImageList::Add(const char* path, const RECT& target) {

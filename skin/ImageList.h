@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PlObject.h"
+#include "PlObjectOwner.h"
 #include "SkinPaths.h"
 
 class ImageList {
@@ -38,7 +39,7 @@ private:
 
     Record* head_ = nullptr;
     Record* tail_ = nullptr;
-    PlImageObject* imager_ = nullptr;
+    PlObjectOwner<PlImageObject> imager_;
     SkinFolder folder_;
     DWORD error_ = 0;
 };

@@ -1,7 +1,7 @@
 // The two real libraries as the application uses them.
 #pragma once
 
-#include "../../app/PlObjectOwner.h"
+#include "../../skin/PlObjectOwner.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // hands back the library's handle, destroys the object and unloads it.
 #pragma once
 
-#include "../skin/PlObject.h"
+#include "PlObject.h"
 
 template <typename T>
 class PlObjectOwner {
