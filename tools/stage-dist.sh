@@ -4,5 +4,5 @@
 set -euo pipefail
 rm -rf "$2"
 mkdir -p "$2"
-cmake --install "$1" --prefix "$2"
+cmake --install "$1" --prefix "$2" --strip
 ls -1 "$2"
