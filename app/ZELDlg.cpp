@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "ChooseType.h"
+#include "ExistingFile.h"
 #include "PlaceholderPage.h"
 #include "resource.h"
 
@@ -158,6 +159,8 @@ std::unique_ptr<CChildPage> CZELDlg::MakePage(int slot) {
     switch (slot) {
     case kSlotStep1:
         return std::make_unique<CChooseType>(*this);
+    case kSlotExisting:
+        return std::make_unique<CExistingFile>(*this);
     default:
         return std::make_unique<CPlaceholderPage>(*this, slot);
     }

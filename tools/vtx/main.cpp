@@ -7,7 +7,8 @@
 //       also take line commands on 127.0.0.1:PORT (0: any free port, written
 //       to the ready file as "control PORT"):
 //         attach <device options>   detach   stored   store <hex>
-//         received   clear   quit
+//         received   clear   line   quit
+//       ("line": the line settings the PC gave the port, see ComLink.h)
 //       each answered with one line "ok ..." or "error ...".
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -126,6 +127,7 @@ public:
     }
 
     int Fd() const { return link_.IsOpen() ? link_.Fd() : -1; }
+    std::string LineSettings() const { return link_.IsOpen() ? link_.LineSettings() : "unknown"; }
     VirtualTransmitter& Transmitter() { return transmitter_; }
 
 private:
@@ -155,6 +157,7 @@ std::string Command(Device& device, const std::string& line, bool& quit) {
         return device.Transmitter().StoreProfile(bytes) ? "ok" : "error store not written";
     }
     if (verb == "received") return "ok " + device.Transmitter().ReceivedLog();
+    if (verb == "line") return "ok " + device.LineSettings();
     if (verb == "clear") {
         device.Transmitter().ClearLog();
         return "ok";

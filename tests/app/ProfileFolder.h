@@ -1,0 +1,36 @@
+// The profile folder of the prefix's user (Pelu\ZEL\Profile in the
+// application-data folder) as a test fixture: emptied for the test, filled with the
+// profiles a case needs, and put back as it was when the owner goes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class ProfileFolder {
+public:
+    ProfileFolder();
+    ~ProfileFolder();
+    ProfileFolder(const ProfileFolder&) = delete;
+    ProfileFolder& operator=(const ProfileFolder&) = delete;
+
+    bool Ready() const { return ready_; }
+    const std::string& Path() const { return path_; }
+    std::string operator/(const std::string& file) const { return path_ + "\\" + file; }
+
+    // Removes everything in the folder.
+    bool Empty() const;
+    // Writes <name>.txt with `text`.
+    bool WriteProfile(const std::string& name, const std::string& text) const;
+    // Writes "sort.ini" with one line per name (".txt" added).
+    bool WriteOrder(const std::vector<std::string>& names) const;
+    // The names in "sort.ini" without ".txt", in order.
+    std::vector<std::string> Order() const;
+    // Contents of a file of the folder; "<missing>" when it can't be read.
+    std::string Read(const std::string& file) const;
+    bool Exists(const std::string& file) const;
+
+private:
+    std::string path_;
+    std::string aside_;
+    bool ready_ = false;
+};
