@@ -1,5 +1,6 @@
 #include "ChooseType.h"
 
+#include "ClassicLook.h"
 #include "ZELDlg.h"
 #include "resource.h"
 
@@ -13,6 +14,7 @@ CChooseType::CChooseType(CZELDlg& main) : CChildPage(IDD_CHOOSE_TYPE, main) {}
 
 BOOL CChooseType::OnInitDialog() {
     skin_.Init("BGSkin");
+    UseClassicLook(Hwnd(), {IDC_INFRASTRUCTURE_FRAME, IDC_ADHOC_FRAME});
     infrastructureStart_.SubclassDlgItem(IDC_START_INFRASTRUCTURE, Hwnd());
     adhocStart_.SubclassDlgItem(IDC_START_ADHOC, Hwnd());
     ButtonPictures start = ButtonPictures::FromBase("Start", false);

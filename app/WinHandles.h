@@ -37,6 +37,7 @@ struct MemoryDcTraits { static void Free(HDC h) { DeleteDC(h); } };
 struct CursorTraits { static void Free(HCURSOR h) { DestroyCursor(h); } };
 struct IconTraits { static void Free(HICON h) { DestroyIcon(h); } };
 struct LibraryTraits { static void Free(HMODULE h) { FreeLibrary(h); } };
+struct ServiceHandleTraits { static void Free(SC_HANDLE h) { CloseServiceHandle(h); } };
 
 using UniqueBitmap = UniqueHandle<HBITMAP, GdiObjectTraits>;
 using UniqueRegion = UniqueHandle<HRGN, GdiObjectTraits>;
@@ -45,6 +46,7 @@ using UniqueFont = UniqueHandle<HFONT, GdiObjectTraits>;
 using UniqueMemoryDc = UniqueHandle<HDC, MemoryDcTraits>;
 using UniqueCursor = UniqueHandle<HCURSOR, CursorTraits>;
 using UniqueLibrary = UniqueHandle<HMODULE, LibraryTraits>;
+using UniqueServiceHandle = UniqueHandle<SC_HANDLE, ServiceHandleTraits>;
 
 // A window's device context from GetDC, given back with ReleaseDC.
 class WindowDc {

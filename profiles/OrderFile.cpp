@@ -2,15 +2,30 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "ProfileFiles.h"
 #include "ProfileText.h"
+
+namespace {
+
+bool NamesFileInFolder(const std::string& entry) {
+    return entry != "." && entry != ".." && entry.find_first_of("\\/:") == std::string::npos;
+}
+
+}  // namespace
 
 OrderRead ReadOrderFile(const std::string& path, std::vector<std::string>& entries) {
     entries.clear();
     if (!PathExists(path)) return OrderRead::Missing;
     std::string text;
     if (!ReadTextFile(path, text)) return OrderRead::Unreadable;
+    entries = OrderEntriesOf(text);
+    return OrderRead::Read;
+}
+
+std::vector<std::string> OrderEntriesOf(const std::string& text) {
+    std::vector<std::string> entries;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
@@ -18,10 +33,11 @@ OrderRead ReadOrderFile(const std::string& path, std::vector<std::string>& entri
         std::size_t first = start, last = end;
         while (first < last && IsScanSpace(static_cast<unsigned char>(text[first]))) ++first;
         while (last > first && IsScanSpace(static_cast<unsigned char>(text[last - 1]))) --last;
-        if (last > first) entries.emplace_back(text, first, last - first);
+        std::string entry(text, first, last - first);
+        if (!entry.empty() && NamesFileInFolder(entry)) entries.push_back(std::move(entry));
         start = end + 1;
     }
-    return OrderRead::Read;
+    return entries;
 }
 
 bool WriteOrderFile(const std::string& path, const std::string& scratch,

@@ -153,23 +153,33 @@ bool WriteProfileFile(const std::string& path, const Profile& p) {
 
 ProfileHead CheckProfileHead(const std::string& path, char& createType) {
     FilePtr f = OpenFile(path, "r");
-    std::string token;
-    if (!f || !ReadScanToken(f.get(), token)) return ProfileHead::Skip;
-    if (token.size() < 2 || token[1] != ';') return ProfileHead::NotProfile;
-    createType = token[0];
+    return f ? CheckProfileHead(f.get(), createType) : ProfileHead::Skip;
+}
+
+// Both checks look at no more of a token than its first two characters.
+constexpr std::size_t kCheckedHead = 2;
+
+ProfileHead CheckProfileHead(std::FILE* f, char& createType) {
+    std::string head;
+    if (!ReadScanTokenHead(f, head, kCheckedHead)) return ProfileHead::Skip;
+    if (head.size() < 2 || head[1] != ';') return ProfileHead::NotProfile;
+    createType = head[0];
     return ProfileHead::Profile;
 }
 
 bool CheckImportFile(const std::string& path) {
     FilePtr f = OpenFile(path, "r");
-    if (!f) return false;
-    std::string token;
+    return f && CheckImportFile(f.get());
+}
+
+bool CheckImportFile(std::FILE* f) {
+    std::string head;
     bool any = false;
-    while (ReadScanToken(f.get(), token)) {
-        if (token.size() < 2 || token[1] != ';') return false;
+    while (ReadScanTokenHead(f, head, kCheckedHead)) {
+        if (head.size() < 2 || head[1] != ';') return false;
         any = true;
     }
-    return any && !std::ferror(f.get());
+    return any && !std::ferror(f);
 }
 
 Profile ParseProfileText(const std::string& text) {

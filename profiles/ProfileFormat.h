@@ -1,6 +1,7 @@
 #pragma once
 // The profile file: one line of ";"-terminated fields. The same bytes are the
 // payload sent to the transmitter and what it sends back when asked.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,14 @@ enum class ProfileHead {
 // delimited token must have ";" as its second character. On success
 // `createType` receives the token's first character.
 ProfileHead CheckProfileHead(const std::string& path, char& createType);
+// The same check on an open stream, from its current position.
+ProfileHead CheckProfileHead(std::FILE* f, char& createType);
 
 // Strict check used by import: the file holds at least one token and every
 // white-space-delimited token has ";" as its second character.
 bool CheckImportFile(const std::string& path);
+// The same check on an open stream, from its current position.
+bool CheckImportFile(std::FILE* f);
 
 // --- Reading -------------------------------------------------------------
 

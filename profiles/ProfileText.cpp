@@ -2,16 +2,15 @@
 
 #include <memory>
 
-bool ReadScanToken(std::FILE* f, std::string& token) {
-    token.clear();
+bool ReadScanTokenHead(std::FILE* f, std::string& head, std::size_t keep) {
+    head.clear();
     int c;
     while ((c = std::fgetc(f)) != EOF && IsScanSpace(c)) {
     }
-    while (c != EOF && !IsScanSpace(c)) {
-        token.push_back(static_cast<char>(c));
-        c = std::fgetc(f);
-    }
-    return !token.empty();
+    const bool any = c != EOF;
+    for (; c != EOF && !IsScanSpace(c); c = std::fgetc(f))
+        if (head.size() < keep) head.push_back(static_cast<char>(c));
+    return any;
 }
 
 bool NextScanToken(const std::string& text, std::size_t& pos, std::string& token) {

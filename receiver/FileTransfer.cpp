@@ -19,14 +19,22 @@ std::unique_ptr<char[]> FileBuffer(long long size) {
     return std::unique_ptr<char[]>(new (std::nothrow) char[static_cast<size_t>(size)]);
 }
 
+// One receive, unless nothing arrives for `idleMs`: a peer that went silent
+// then counts as one that closed (0), so that the server is never held.
+int ReceiveWithin(SOCKET connection, char* into, int most, unsigned idleMs) {
+    if (WaitReadable(connection, idleMs) == 0) return 0;
+    return recv(connection, into, most, 0);
+}
+
 // Receives up to `size` bytes into `buffer`, acknowledging each receive;
-// returns how many arrived before the announced count or the connection's end.
-size_t ReceiveFileData(SOCKET connection, char* buffer, long long size) {
+// returns how many arrived before the announced count, the connection's end
+// or a silence of `idleMs`.
+size_t ReceiveFileData(SOCKET connection, char* buffer, long long size, unsigned idleMs) {
     size_t total = 0;
     long long remaining = size;
     while (remaining > 0) {
         int want = remaining > INT_MAX ? INT_MAX : static_cast<int>(remaining);
-        int got = recv(connection, buffer + total, want, 0);
+        int got = ReceiveWithin(connection, buffer + total, want, idleMs);
         if (got <= 0) break;
         SendAll(connection, ProgressReply(got));
         total += static_cast<size_t>(got);
@@ -37,10 +45,10 @@ size_t ReceiveFileData(SOCKET connection, char* buffer, long long size) {
 
 }  // namespace
 
-TransferOutcome ReceiveOneFile(SOCKET connection) {
+TransferOutcome ReceiveOneFile(SOCKET connection, unsigned idleMs) {
     TransferOutcome outcome;
     char received[kHeaderCapacity];
-    int count = recv(connection, received, sizeof received, 0);
+    int count = ReceiveWithin(connection, received, sizeof received, idleMs);
     if (count <= 0) {
         SendAll(connection, kRefusalReply);
         return outcome;
@@ -58,7 +66,7 @@ TransferOutcome ReceiveOneFile(SOCKET connection) {
     }
     if (!SendAll(connection, ReadyReply(header))) return outcome;
 
-    size_t total = ReceiveFileData(connection, buffer.get(), header.size);
+    size_t total = ReceiveFileData(connection, buffer.get(), header.size, idleMs);
     if (total == 0) return outcome;
     // The date is read once the file is in, as a transfer may pass midnight.
     auto location = PlanStoredLocation(header.folder, header.name, TodayUtc());

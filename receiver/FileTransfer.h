@@ -13,6 +13,8 @@ struct TransferOutcome {
     std::string path;  // the stored path that could not be saved
 };
 
-TransferOutcome ReceiveOneFile(SOCKET connection);
+// A peer that sends nothing for `idleMs`, before its header or within the
+// file, is treated as one that closed the connection there.
+TransferOutcome ReceiveOneFile(SOCKET connection, unsigned idleMs);
 
 }  // namespace receiver

@@ -62,6 +62,15 @@ Socket BoundSocket(int type, int protocol, unsigned short port) {
     return s;
 }
 
+int WaitReadable(SOCKET s, unsigned timeoutMs) {
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(s, &readable);
+    timeval wait = {static_cast<long>(timeoutMs / 1000), static_cast<long>(timeoutMs % 1000) * 1000};
+    int ready = select(0, &readable, nullptr, nullptr, &wait);
+    return ready > 0 ? 1 : ready;
+}
+
 bool SendAll(SOCKET s, const std::string& bytes) {
     size_t sent = 0;
     while (sent < bytes.size()) {

@@ -50,6 +50,11 @@ Socket BoundSocket(int type, int protocol, unsigned short port);
 // "<call>: <text of the last Windows Sockets error>" on standard error.
 void ReportSocketFailure(const char* call);
 
+// Waits until `s` has something to read (data, a closed connection or a
+// pending connection on a listening socket) for at most `timeoutMs`: 1 when
+// it has, 0 when the time ran out, SOCKET_ERROR when the wait failed.
+int WaitReadable(SOCKET s, unsigned timeoutMs);
+
 // Sends all of `bytes`; false when the connection failed.
 bool SendAll(SOCKET s, const std::string& bytes);
 

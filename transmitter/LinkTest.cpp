@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include "FirmwareVersion.h"
-#include "LinkFrames.h"
+#include "LinkReplies.h"
 #include "LinkTestResult.h"
 #include "TransmitterOperations.h"
 #include "TransmitterPort.h"
@@ -31,54 +31,36 @@ void Fail(TransmitterWindow& window, PortHandle& port, const std::string& text) 
     window.ShowMessage(text, txtext::kErrorCaption);
 }
 
-// One reply of the length framing; Done when the test has ended.
-Step FramedReply(TransmitterWindow& window, PortHandle& port) {
+// One reply of the test; Done when the test has ended. A framed reply comes
+// from the framed reader (a failed read ends the test), a plain one is
+// whatever a single read returns.
+Step NextReply(TransmitterWindow& window, PortHandle& port, bool lengthFraming) {
     unsigned char reply[kFramedReplyBuffer] = {};
     std::size_t length = 0;
-    if (!ReadLengthFrame(port, reply, sizeof reply, length)) {
-        Fail(window, port, txtext::kCheckLink);
-        return Step::Done;
+    if (lengthFraming) {
+        if (!ReadLengthFrame(port, reply, kFramedReplyBuffer, length)) {
+            Fail(window, port, txtext::kCheckLink);
+            return Step::Done;
+        }
+    } else {
+        length = ReadPlain(port, reply, kPlainReplyBuffer);
     }
-    if (reply[1] == linkframe::kAt && reply[2] == 'T') {
+    const TestReply answer = ReadTestReply(reply, length, lengthFraming);
+    switch (answer.kind) {
+    case TestReply::Kind::Tick:
         window.TickBeep();
         return Step::Continue;
-    }
-    if (IsReply(reply, length, '6')) {
-        window.SetProgress(reply[linkframe::kHeaderSize]);
+    case TestReply::Kind::Progress:
+        window.SetProgress(answer.progress);
         SendCommand(port, '6');
         return Step::Continue;
-    }
-    if (IsReply(reply, length, '5')) {
-        Report(window, port, ReplyText(reply, length, linkframe::kHeaderSize));
+    case TestReply::Kind::Result:
+        Report(window, port, answer.text);
         return Step::Done;
+    case TestReply::Kind::Failure:
+        break;
     }
-    if (reply[1] != linkframe::kAt) {
-        Fail(window, port, txtext::kCheckLinkOrFirewall);
-        return Step::Done;
-    }
-    const std::string text = ReplyText(reply, length, linkframe::kHeaderSize);
-    Fail(window, port, text.empty() ? txtext::kUnexpectedReply : text);
-    return Step::Done;
-}
-
-// One reply of the plain framing: whatever a single read returns.
-Step PlainReply(TransmitterWindow& window, PortHandle& port) {
-    unsigned char reply[kPlainReplyBuffer] = {};
-    const std::size_t length = ReadPlain(port, reply, sizeof reply);
-    if (length < 2 || reply[0] != linkframe::kEsc || reply[1] != linkframe::kAt) {
-        Fail(window, port, txtext::kCheckLinkOrFirewall);
-        return Step::Done;
-    }
-    if (IsReply(reply, length, '6')) {
-        window.SetProgress(reply[3]);
-        SendCommand(port, '6');
-        return Step::Continue;
-    }
-    if (IsReply(reply, length, '5')) {
-        Report(window, port, ReplyText(reply, length, 3));
-        return Step::Done;
-    }
-    Fail(window, port, ReplyText(reply, length, 4));
+    Fail(window, port, answer.text);
     return Step::Done;
 }
 
@@ -101,6 +83,6 @@ void RunLinkTest(TransmitterWindow& window) {
     }
     // From here on every send acknowledges a progress reply. The test has no
     // time limit of its own: progress and ticks keep it waiting.
-    while ((state.lengthFraming ? FramedReply(window, port) : PlainReply(window, port)) == Step::Continue) {
+    while (NextReply(window, port, state.lengthFraming) == Step::Continue) {
     }
 }

@@ -4,6 +4,7 @@
 
 #include "FirmwareVersion.h"
 #include "LinkFrames.h"
+#include "LinkReplies.h"
 #include "ReadBackText.h"
 #include "TransmitterOperations.h"
 #include "TransmitterPort.h"
@@ -52,11 +53,12 @@ int QueryVersion(TransmitterWindow& window) {
     std::size_t length = 0;
     if (!SendCommand(port, '3') || !ReadLengthFrame(port, reply, sizeof reply, length)) return 1;
 
-    if (!IsReply(reply, length, '3')) {
-        window.ShowMessage(ReplyText(reply, length, 0), txtext::kErrorCaption);
+    const VersionReply version = ReadVersionReply(reply, length);
+    if (!version.isVersion) {
+        window.ShowMessage(version.text, txtext::kErrorCaption);
         return 0;
     }
-    window.Transmitter().version = VersionDisplayForm(ReplyText(reply, length, linkframe::kHeaderSize));
+    window.Transmitter().version = version.text;
     return 1;
 }
 
@@ -126,17 +128,16 @@ int ReadBackProfile(TransmitterWindow& window) {
     if (!SendCommand(port, '2')) return 1;
 
     std::size_t length = 0;
-    std::size_t payloadOffset = 3;
     if (framed) {
         if (!ReadLengthFrame(port, reply, sizeof reply, length)) length = 0;
-        payloadOffset = linkframe::kHeaderSize;
     } else {
         length = ReadPlain(port, reply, sizeof reply - 1);
     }
-    if (!IsReply(reply, length, '2')) {
+    std::string payload;
+    if (!ReadBackPayload(reply, length, framed, payload)) {
         window.ShowMessage(txtext::kReadBackFailed, txtext::kErrorCaption);
         return 0;
     }
-    FillFromReadBack(window.CurrentProfile(), ReplyText(reply, length, payloadOffset));
+    FillFromReadBack(window.CurrentProfile(), payload);
     return 1;
 }

@@ -180,6 +180,19 @@ TEST_F(StoreTest, ListBuildCases) {
     }
 }
 
+TEST_F(StoreTest, EntriesNamingFilesOutsideTheFolderAreDropped) {
+    // A valid profile one level up, reachable only through a path in the order file.
+    const std::string outside = JoinPath(JoinPath(appData.Path(), "Pelu"), "ZEL");
+    ASSERT_TRUE(WriteText(JoinPath(outside, "Outside.txt"), kAccessPoint));
+    Profiles({"A.txt"});
+    Order({"../Outside.txt", "..\\Outside.txt", "A.txt", "A.txt:hidden", ".."});
+    EXPECT_TRUE(store.LoadProfileList());
+    EXPECT_EQ(ui.Rows(), Lines{"A"});
+    EXPECT_EQ(ui.Messages(), Lines{});
+    EXPECT_EQ(OrderText(), Joined({"A.txt"}));
+    EXPECT_TRUE(PathExists(JoinPath(outside, "Outside.txt")));
+}
+
 TEST_F(StoreTest, BuildEmptiesBothListsFirst) {
     Profiles({"A.txt"});
     Order({"A.txt"});

@@ -1,11 +1,14 @@
 // The rules of the receiving programs that need no Windows: reading the
-// transfer header, recognising the announcement, building the stored path.
+// transfer header, recognising the announcement, building the stored path,
+// and the server's bounded waits.
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <string>
 
 #include "NotifyDatagram.h"
+#include "ReceiverBounds.h"
 #include "StoredLocation.h"
 #include "TransferHeader.h"
 
@@ -172,4 +175,45 @@ TEST(NotifyDatagram, RecognisesOnlyTheAnnouncement) {
         SCOPED_TRACE(c.bytes);
         EXPECT_EQ(c.announces, IsFileAnnouncement(c.bytes.data(), c.bytes.size()));
     }
+}
+
+// Tests may only shorten the server's waits; anything else leaves the
+// shipped bound.
+TEST(ReceiverBounds, TestSettingsOnlyShortenTheShippedBounds) {
+    struct {
+        const char* text;  // null: not set
+        unsigned acceptMs;
+    } cases[] = {
+        {nullptr, 60000},
+        {"1500", 1500},
+        {"1", 1},
+        {"60000", 60000},
+        {"60001", 60000},
+        {"99999999999999999999999", 60000},
+        {"0", 60000},
+        {"", 60000},
+        {"-5", 60000},
+        {"15s", 60000},
+        {" 15", 60000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "(not set)");
+        std::map<std::string, const char*> settings = {{kAcceptSetting, c.text}};
+        ReceiverBounds bounds = BoundsFromSettings([&](const char* name) {
+            auto it = settings.find(name);
+            return it == settings.end() ? nullptr : it->second;
+        });
+        EXPECT_EQ(c.acceptMs, bounds.acceptMs);
+        EXPECT_EQ(30000u, bounds.idleMs);
+        EXPECT_EQ(60000u, bounds.boxMs);
+    }
+}
+
+TEST(ReceiverBounds, EachSettingShortensItsOwnBound) {
+    std::map<std::string, const char*> settings = {
+        {kAcceptSetting, "100"}, {kIdleSetting, "200"}, {kBoxSetting, "300"}};
+    ReceiverBounds bounds = BoundsFromSettings([&](const char* name) { return settings[name]; });
+    EXPECT_EQ(100u, bounds.acceptMs);
+    EXPECT_EQ(200u, bounds.idleMs);
+    EXPECT_EQ(300u, bounds.boxMs);
 }

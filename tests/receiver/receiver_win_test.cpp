@@ -7,11 +7,13 @@
 #include <tlhelp32.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
 
 #include "ChildProcess.h"
 #include "MessageBoxWatcher.h"
+#include "ReceiverBounds.h"
 #include "TempFolder.h"
 #include "TransferPeer.h"
 #include "WinePaths.h"
@@ -173,6 +175,21 @@ long RunCapturingStreams(const std::string& commandLine, std::string* output, st
     return ::testing::AssertionFailure() << "standard error: " << errors;
 }
 
+// A test setting of the receiving server (one of its shortened waits), in
+// the environment of the programs the test starts until the owner goes.
+class ServerSetting {
+public:
+    ServerSetting(const char* name, const char* milliseconds) : name_(name) {
+        SetEnvironmentVariableA(name, milliseconds);
+    }
+    ~ServerSetting() { SetEnvironmentVariableA(name_, nullptr); }
+    ServerSetting(const ServerSetting&) = delete;
+    ServerSetting& operator=(const ServerSetting&) = delete;
+
+private:
+    const char* name_;
+};
+
 class ReceivingServer : public ::testing::Test {
 protected:
     // No program is left behind, and no box is shown that the test did not expect.
@@ -183,9 +200,13 @@ protected:
             ADD_FAILURE() << "unexpected box " << box.caption << ": " << box.text;
     }
 
-    // Every box is answered, so that none is left hanging; a test that
-    // expects one clears what it has checked.
-    MessageBoxWatcher boxes_{IDOK};
+    // Every box is answered, so that none is left hanging, unless a test
+    // wants to see it close by itself; a test that expects one clears what
+    // it has checked.
+    std::atomic<bool> answerBoxes_{true};
+    MessageBoxWatcher boxes_{[this](const std::string&, const std::string&) {
+        return answerBoxes_ ? IDOK : 0;
+    }};
 
     bool StartServer() { return server_.Start(PlRcvPath()); }
 
@@ -434,6 +455,75 @@ TEST_F(ReceivingServer, ShowsCannotSaveWhenTheFileCannotBeStored) {
     EXPECT_TRUE(IsEmptyFolder(scratch_ / "taken"));
 }
 
+// A server that nobody contacts gives up and ends as after a transfer,
+// leaving the port to the next one.
+TEST_F(ReceivingServer, EndsByItselfWhenNoPeerComes) {
+    ServerSetting accept(receiver::kAcceptSetting, "1000");
+    ASSERT_TRUE(StartServer());
+    EXPECT_EQ(0, server_.Wait(kWait));
+    ASSERT_TRUE(StartServer());
+    ASSERT_EQ("ReadyImg;a.jpg;1;", Open(TransferHeaderText("a.jpg", 1, scratch_.Path())));
+    EXPECT_EQ("1;Receiving bytes", peer_.SendAndCollect("a", 1, kWait));
+    EXPECT_EQ(0, server_.Wait(kWait));
+    EXPECT_EQ("a", ReadFileOrMark(scratch_ / "a.jpg"));
+}
+
+// A peer that goes silent ends the transfer as one that closed would: the
+// file holds exactly what arrived, and the server closes and ends.
+TEST_F(ReceivingServer, EndsAStalledTransferWithWhatArrived) {
+    ServerSetting idle(receiver::kIdleSetting, "1000");
+    struct {
+        const char* what;
+        bool header;       // sent before the silence
+        const char* data;  // sent after the "ReadyImg" reply
+        const char* replies;
+        const char* stored;  // null: nothing stored, not even the folder
+    } cases[] = {
+        {"silent before its header", false, "", "RecvErr;error;error;", nullptr},
+        {"silent after its header", true, "", "", nullptr},
+        {"silent within the file", true, "abcd", "4;Receiving bytes", "abcd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder root("rcv");
+        const std::string folder = root / "in";
+        ASSERT_TRUE(StartServer());
+        ASSERT_TRUE(peer_.Connect(kWait));
+        if (c.header) {
+            ASSERT_TRUE(peer_.Send(TransferHeaderText("part.jpg", 10, folder)));
+            ASSERT_EQ("ReadyImg;part.jpg;10;", peer_.ReadAnswer(kWait));
+            ASSERT_TRUE(peer_.Send(c.data));
+        }
+        // The peer keeps its connection open and sends nothing more.
+        EXPECT_EQ(c.replies, peer_.ReadToEnd(kWait));
+        EXPECT_EQ(0, server_.Wait(kWait));
+        if (c.stored) {
+            EXPECT_EQ(c.stored, ReadFileOrMark(folder + "\\part.jpg"));
+        } else {
+            EXPECT_FALSE(Exists(folder));
+        }
+    }
+}
+
+// The "Cannot save" box, which under the service may be shown where nobody
+// sees it, closes by itself, and the server then ends.
+TEST_F(ReceivingServer, CannotSaveBoxClosesByItself) {
+    ServerSetting box(receiver::kBoxSetting, "2000");
+    answerBoxes_ = false;
+    ASSERT_TRUE(StartServer());
+    ASSERT_EQ("ReadyImg;a.jpg;3;", Open(TransferHeaderText("a.jpg", 3, scratch_ / "No\\Such")));
+    EXPECT_EQ("3;Receiving bytes", peer_.SendAndCollect("abc", 3, kWait));
+    ASSERT_TRUE(boxes_.WaitForCount(1, kWait));
+    // Shown, not closed at once.
+    EXPECT_EQ(-1, server_.Wait(0));
+    EXPECT_EQ(0, server_.Wait(kWait));
+    auto seen = boxes_.Seen();
+    ASSERT_EQ(1u, seen.size());
+    EXPECT_EQ("Pelu server", seen[0].caption);
+    EXPECT_EQ("Cannot save " + scratch_ / "No\\Such/a.jpg!!", seen[0].text);
+    boxes_.Clear();
+}
+
 TEST_F(ReceivingServer, EndsWithOneWhenThePortIsTaken) {
     PortTaken taken(SOCK_STREAM, 8000);
     ASSERT_TRUE(taken.Held());
@@ -545,6 +635,21 @@ TEST_F(NotifyListener, DropsAnAnnouncementWhileAServerRuns) {
     ASSERT_TRUE(NoServerWithin(kWait));
     ASSERT_TRUE(SendDatagram("NtfyImg;ZEL904;"));
     EXPECT_TRUE(Transfer("next.jpg", "next"));
+}
+
+// A server that nobody contacted ends by itself, and the next announcement
+// starts a new one.
+TEST_F(NotifyListener, ServesTheNextAnnouncementAfterAServerGaveUp) {
+    ServerSetting accept(receiver::kAcceptSetting, "1000");
+    ASSERT_TRUE(StartListener());
+    ASSERT_TRUE(SendDatagram("NtfyImg;ZEL904;"));
+    bool started = false;
+    for (DWORD start = GetTickCount(); !started && GetTickCount() - start < kWait; Sleep(20))
+        started = CountProcessesNamed("PlRcv.exe") == 1;
+    ASSERT_TRUE(started) << "no server was started";
+    ASSERT_TRUE(NoServerWithin(kWait)) << "the server did not give up";
+    ASSERT_TRUE(SendDatagram("NtfyImg;ZEL904;"));
+    EXPECT_TRUE(Transfer("late.jpg", "late"));
 }
 
 TEST_F(NotifyListener, EndsWithZeroWhenNoServerCanBeStarted) {

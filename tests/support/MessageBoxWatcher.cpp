@@ -90,7 +90,7 @@ void MessageBoxWatcher::Visit(HWND box) {
     int answer = decide_(caption, text);
     // Posted, not sent: the box may belong to this very process, whose
     // thread is inside MessageBox and pumps its own messages.
-    PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
+    if (answer != 0) PostMessageA(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
     std::lock_guard<std::mutex> lock(mutex_);
     seen_.push_back({caption, text, answer});
 }

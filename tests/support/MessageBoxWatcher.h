@@ -15,12 +15,13 @@
 struct SeenMessageBox {
     std::string caption;
     std::string text;
-    int answer;  // the button id the watcher pressed
+    int answer;  // the button id the watcher pressed, 0 when it left the box open
 };
 
 class MessageBoxWatcher {
 public:
-    // Chooses the button (IDOK, IDYES, IDNO, IDCANCEL ...) for a box.
+    // Chooses the button (IDOK, IDYES, IDNO, IDCANCEL ...) for a box, or 0
+    // to leave it open (it is recorded all the same).
     using Decide = std::function<int(const std::string& caption, const std::string& text)>;
 
     // Answers every message box with `button`.

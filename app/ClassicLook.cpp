@@ -1,0 +1,31 @@
+#include "ClassicLook.h"
+
+#include "WinHandles.h"
+
+namespace {
+
+using SetWindowThemeFn = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
+
+// Looked up once; the library stays loaded for the life of the process, as
+// the themed controls need it anyway.
+SetWindowThemeFn SetWindowThemeEntry() {
+    static UniqueLibrary library(LoadLibraryA("uxtheme.dll"));
+    static SetWindowThemeFn entry =
+        library ? reinterpret_cast<SetWindowThemeFn>(
+                      reinterpret_cast<void*>(GetProcAddress(library.Get(), "SetWindowTheme"))) : nullptr;
+    return entry;
+}
+
+}  // namespace
+
+bool UseClassicLook(HWND control) {
+    SetWindowThemeFn setTheme = SetWindowThemeEntry();
+    if (!setTheme || !control) return false;
+    // Empty application and class names: no theme matches, the control
+    // draws itself the classic way.
+    return SUCCEEDED(setTheme(control, L"", L""));
+}
+
+void UseClassicLook(HWND dialog, std::initializer_list<int> ids) {
+    for (int id : ids) UseClassicLook(GetDlgItem(dialog, id));
+}
