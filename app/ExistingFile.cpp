@@ -1,5 +1,6 @@
 #include "ExistingFile.h"
 
+#include "ClassicLook.h"
 #include "ProfileFormat.h"
 #include "TransmitterOperations.h"
 #include "ZELDlg.h"
@@ -72,6 +73,9 @@ BOOL CExistingFile::OnInitDialog() {
     store_.EnsureProfileFolder();
     SetUpButtons();
     MoveWindow(Item(IDC_PROGRESS), 95, 2, 310, 30, FALSE);
+    // A themed bar keeps the theme's colours; the test view's grey needs
+    // the classic one.
+    UseClassicLook(Item(IDC_PROGRESS));
     EnableProfileButtons(store_.LoadProfileList());
     return TRUE;
 }
