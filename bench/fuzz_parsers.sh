@@ -20,7 +20,7 @@ declare -A max_len=(
   [transfer_header]=256 [notify_datagram]=256 [stored_location]=256
   [profile_text]=1024 [profile_checks]=1024 [order_file]=1024
   [length_frame]=2048 [link_replies]=600 [read_back_text]=600 [test_result]=1024
-  [wlan_document]=2048 [ssid_text]=64
+  [wlan_document]=2048 [ssid_text]=64 [port_name]=64
 )
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=($(cd "$root/bench/fuzz/corpus" && ls))

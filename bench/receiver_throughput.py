@@ -12,6 +12,9 @@ import tempfile
 import threading
 import time
 
+import wineproc
+from wineproc import wine_path
+
 MIB = 1024 * 1024
 
 
@@ -31,19 +34,7 @@ def wait_until(predicate, timeout, what):
 
 def server_running():
     """True while a PlRcv of this Wine prefix runs (others' are left out)."""
-    prefix = ("WINEPREFIX=" + os.environ["WINEPREFIX"]).encode()
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            with open(f"/proc/{pid}/cmdline", "rb") as f:
-                program = f.read().split(b"\0")[0].replace(b"\\", b"/").split(b"/")[-1]
-            if program.lower() not in (b"plrcv", b"plrcv.exe"):
-                continue
-            with open(f"/proc/{pid}/environ", "rb") as f:
-                if prefix in f.read().split(b"\0"):
-                    return True
-        except OSError:
-            continue
-    return False
+    return bool(wineproc.running("PlRcv.exe"))
 
 
 def connect_when_listening(port, timeout):
@@ -103,10 +94,6 @@ def running(command):
         if proc.poll() is None:
             proc.kill()
             proc.wait()
-
-
-def wine_path(path):
-    return "Z:" + path.replace("/", "\\")
 
 
 def plrcv_run(exe_dir, data, folder):

@@ -1,9 +1,9 @@
 #include "TransmitterPort.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "LinkFrames.h"
+#include "PortName.h"
 #include "TransmitterTexts.h"
 #include "TransmitterWindow.h"
 
@@ -53,11 +53,6 @@ public:
 private:
     HKEY key_ = nullptr;
 };
-
-// "COM12" gives 12: the number after the first three characters.
-int PortNumberOf(const std::string& portName) {
-    return portName.size() > 3 ? std::atoi(portName.c_str() + 3) : 0;
-}
 
 // The port number of one device instance, 0 when it has no "PortName".
 int InstancePortNumber(const char* deviceKey, const char* instance) {

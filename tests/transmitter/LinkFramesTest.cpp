@@ -5,19 +5,11 @@
 #include <vector>
 
 #include "LinkFrames.h"
+#include "ReplyFrame.h"
 
 namespace {
 
 using Read = std::string;
-
-std::string Frame(char code, const std::string& payload) {
-    const std::size_t length = 5 + payload.size();
-    std::string frame = "\x1b@";
-    frame += code;
-    frame += static_cast<char>(length >> 8);
-    frame += static_cast<char>(length & 0xFF);
-    return frame + payload;
-}
 
 struct Outcome {
     bool complete = false;

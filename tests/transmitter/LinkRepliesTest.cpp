@@ -6,18 +6,10 @@
 #include <string>
 
 #include "LinkReplies.h"
+#include "ReplyFrame.h"
 #include "TransmitterTexts.h"
 
 namespace {
-
-std::string Framed(char code, const std::string& payload) {
-    const std::size_t length = 5 + payload.size();
-    std::string frame = "\x1b@";
-    frame += code;
-    frame += static_cast<char>(length >> 8);
-    frame += static_cast<char>(length & 0xFF);
-    return frame + payload;
-}
 
 std::string Plain(char code, const std::string& payload) { return std::string("\x1b@") + code + payload; }
 
@@ -41,14 +33,14 @@ TEST(LinkReplies, TestReplies) {
         int progress;
         std::string text;
     } cases[] = {
-        {"framed tick", Framed('T', ""), true, Kind::Tick, 0, ""},
-        {"framed progress", Framed('6', "\x32"), true, Kind::Progress, 50, ""},
-        {"framed progress without its byte", Framed('6', ""), true, Kind::Progress, 0, ""},
-        {"framed result", Framed('5', "101\nx\n104\nAll Success!\n"), true, Kind::Result, 0,
+        {"framed tick", Frame('T', ""), true, Kind::Tick, 0, ""},
+        {"framed progress", Frame('6', "\x32"), true, Kind::Progress, 50, ""},
+        {"framed progress without its byte", Frame('6', ""), true, Kind::Progress, 0, ""},
+        {"framed result", Frame('5', "101\nx\n104\nAll Success!\n"), true, Kind::Result, 0,
          "101\nx\n104\nAll Success!\n"},
-        {"framed result up to a zero byte", Framed('5', std::string("101\0tail", 8)), true, Kind::Result, 0, "101"},
-        {"framed other code with text", Framed('E', "Busy"), true, Kind::Failure, 0, "Busy"},
-        {"framed other code without text", Framed('E', ""), true, Kind::Failure, 0, txtext::kUnexpectedReply},
+        {"framed result up to a zero byte", Frame('5', std::string("101\0tail", 8)), true, Kind::Result, 0, "101"},
+        {"framed other code with text", Frame('E', "Busy"), true, Kind::Failure, 0, "Busy"},
+        {"framed other code without text", Frame('E', ""), true, Kind::Failure, 0, txtext::kUnexpectedReply},
         {"framed without @", "\x1bX5\x00\x05", true, Kind::Failure, 0, txtext::kCheckLinkOrFirewall},
         {"plain progress", Plain('6', "\x46"), false, Kind::Progress, 70, ""},
         {"plain progress without its byte", Plain('6', ""), false, Kind::Progress, 0, ""},
@@ -80,12 +72,12 @@ TEST(LinkReplies, VersionAndReadBack) {
         bool isReadBack;
         std::string payload;
     } cases[] = {
-        {"version", Framed('3', std::string("01020414\0", 9)), true, true, "1.2.4.14", false, ""},
-        {"version without digits", Framed('3', ""), true, true, "", false, ""},
+        {"version", Frame('3', std::string("01020414\0", 9)), true, true, "1.2.4.14", false, ""},
+        {"version without digits", Frame('3', ""), true, true, "", false, ""},
         {"other reply to the version query", "\x1b@X\x00\x05", true, false, "\x1b@X", false, ""},
-        {"framed read-back", Framed('2', "3;Net;"), true, false, "\x1b@2", true, "3;Net;"},
+        {"framed read-back", Frame('2', "3;Net;"), true, false, "\x1b@2", true, "3;Net;"},
         {"plain read-back", Plain('2', "3;Net;"), false, false, "\x1b@23;Net;", true, "3;Net;"},
-        {"framed read-back of the header only", Framed('2', ""), true, false, "\x1b@2", true, ""},
+        {"framed read-back of the header only", Frame('2', ""), true, false, "\x1b@2", true, ""},
         {"nothing read", "", false, false, "", false, ""},
     };
     for (const auto& c : cases) {
