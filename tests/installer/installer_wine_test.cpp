@@ -36,9 +36,9 @@ constexpr char kDecoy[] = "C:\\Zel.exe";
 
 // The files every installation holds, beside the skin pictures.
 const char* const kInstalledFiles[] = {
-    "ZEL.exe",      "PLSkin3.dll",       "PlRcv.exe",          "RcvNotify.exe",
-    "RcvService.exe", "SvcBuilder.exe",  "PLImgRW3.dll",       "hand.cur",
-    "BG\\BgSkin.ini", "Button\\BttnSkin.ini", "uninstall.exe", "setup.log",
+    "ZEL.exe",        "PLSkin3.dll",    "PlRcv.exe",           "RcvNotify.exe", "RcvService.exe",
+    "SvcBuilder.exe", "PLImgRW3.dll",   "hand.cur",            "Profile.xml",   "BG\\BgSkin.ini",
+    "Button\\BttnSkin.ini", "uninstall.exe", "setup.log",
 };
 
 void Step(const std::string& what) { std::printf("-- %s\n", what.c_str()); }
