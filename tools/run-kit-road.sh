@@ -118,6 +118,13 @@ answer=$(vtx_command trial)
 say "the transmitter reports: ${answer#ok }"
 
 [ -f "$work/sent.jpg" ] || { echo "run-kit-road: the transmitter sent no image" >&2; exit 1; }
+# The server writes the file once the last bytes are in, after its last
+# acknowledgement: wait for the whole file.
+sent_size=$(stat -c %s "$work/sent.jpg")
+for _ in $(seq 100); do
+  [ -f "$received" ] && [ "$(stat -c %s "$received")" -ge "$sent_size" ] && break
+  sleep 0.2
+done
 if [ ! -f "$received" ]; then
   echo "run-kit-road: nothing was stored at $upload_win\\TestImg.jpg" >&2; exit 1
 fi
@@ -126,4 +133,4 @@ say "received file: $upload_win\\TestImg.jpg ($received), $size bytes"
 if ! cmp -s "$work/sent.jpg" "$received"; then
   echo "run-kit-road: the received file differs from what the transmitter sent" >&2; exit 1
 fi
-say "byte-identical to the $(stat -c %s "$work/sent.jpg") bytes the transmitter sent"
+say "byte-identical to the $sent_size bytes the transmitter sent"
