@@ -3,24 +3,28 @@
 # setup.exe /S installs the kit (its service starts), the virtual
 # transmitter is attached as COM7, ZEL.exe opens from the installed folder.
 #
-#   run-kit-road.sh --setup SETUP.EXE --vtx VTX --work DIR [--headless]
+#   run-kit-road.sh --setup SETUP.EXE --vtx VTX --work DIR [--headless [--drive KIT_DRIVE.EXE]]
 #
 # With a display (and without --headless) the user drives ZEL.exe; closing
 # it or Ctrl-C ends the run. Headless, the road is driven by itself on a
 # private display and network: a profile for the kit's own server on this PC
-# is exported to the transmitter and tested, and the file the service
-# received must be byte-identical to what the transmitter sent. Screenshots
+# (a profile file put into the user's profile folder) is selected, exported
+# to the transmitter and tested through ZEL.exe's own windows by kit_drive,
+# and the file the service received must be byte-identical to what the
+# transmitter sent. Without kit_drive, the transmitter is given the profile
+# and runs the test's network half itself. Screenshots
 # and the log stay in DIR. Ending stops the transmitter, the Wine programs
 # and the display it started, and leaves nothing running.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-setup="" vtx="" work="" headless=0
+setup="" vtx="" work="" headless=0 drive=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --setup) setup=$2; shift 2 ;;
     --vtx) vtx=$2; shift 2 ;;
     --work) work=$2; shift 2 ;;
     --headless) headless=1; shift ;;
+    --drive) drive=$2; shift 2 ;;
     *) echo "run-kit-road: unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -28,6 +32,10 @@ done
   echo "usage: run-kit-road.sh --setup SETUP.EXE --vtx VTX --work DIR [--headless]" >&2; exit 2; }
 setup=$(cd "$(dirname "$setup")" && pwd)/$(basename "$setup")
 vtx=$(cd "$(dirname "$vtx")" && pwd)/$(basename "$vtx")
+if [ -n "$drive" ]; then
+  [ -f "$drive" ] || { echo "run-kit-road: no $drive" >&2; exit 2; }
+  drive=$(cd "$(dirname "$drive")" && pwd)/$(basename "$drive")
+fi
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 
@@ -35,7 +43,7 @@ if [ "$headless" = 1 ] && [ -z "${ZEL_ROAD_NETNS:-}" ] && unshare -n true 2>/dev
   # Its own loopback network: the kit's fixed ports 8000 and 8001 meet no
   # other program, and nothing it does reaches another network.
   exec unshare -n env ZEL_ROAD_NETNS=1 bash -c 'ip link set lo up && exec bash "$0" "$@"' \
-    "$0" --setup "$setup" --vtx "$vtx" --work "$work" --headless
+    "$0" --setup "$setup" --vtx "$vtx" --work "$work" --headless ${drive:+--drive "$drive"}
 fi
 [ "$headless" = 1 ] && unset DISPLAY   # a private Xvfb, started with the prefix
 
@@ -105,17 +113,47 @@ upload_win='C:\ZELReceived'
 profile="3;ZELDemo;0.0.0.0;;;127.0.0.1;C:/ZELReceived;;ZELDemo;0;0;0;0.0.0.0;0.0.0.0;0;8000;"
 received="$prefix/drive_c/ZELReceived/TestImg.jpg"
 
-wine ZEL.exe </dev/null >/dev/null 2>&1 &
-sleep 8
-import -window root "$work/existing-view.png"
-say "screenshot of ZEL.exe: $work/existing-view.png"
+shot() {
+  import -window root "$work/$1.png"
+  say "screenshot: $work/$1.png"
+}
+# One step of kit_drive on ZEL.exe's windows; what it saw is printed.
+drive_step() {
+  local rc=0
+  # Through a file: Wine's helper processes could hold a pipe open.
+  wine "$drive" "$@" </dev/null >"$work/drive.out" 2>/dev/null || rc=$?
+  tr -d '\r' <"$work/drive.out" | sed 's/^/   /'
+  [ "$rc" -eq 0 ] || { echo "run-kit-road: ZEL.exe: $* failed" >&2; exit 1; }
+}
 
-say "export (profile stored on the transmitter) and link test"
-hex=$(printf '%s' "$profile" | od -An -tx1 | tr -d ' \n')
-answer=$(vtx_command "store $hex")
-[ "$answer" = ok ] || { echo "run-kit-road: the transmitter refused the profile: $answer" >&2; exit 1; }
-answer=$(vtx_command trial)
-say "the transmitter reports: ${answer#ok }"
+if [ -n "$drive" ]; then
+  appdata=$(winepath -u "$(wine cmd /c echo %APPDATA% </dev/null 2>/dev/null | tr -d '\r')" 2>/dev/null)
+  profiles="${appdata%/}/Pelu/ZEL/Profile"
+  mkdir -p "$profiles"
+  printf '%s' "$profile" >"$profiles/ZELDemo.txt"
+  printf 'ZELDemo.txt\r\n' >"$profiles/sort.ini"
+  say "profile ZELDemo (the kit's own server at 127.0.0.1:8000, folder C:/ZELReceived) in $profiles"
+  wine ZEL.exe </dev/null >/dev/null 2>&1 &
+  drive_step shown
+  drive_step select ZELDemo
+  shot existing-view
+  say "Export"
+  drive_step export
+  say "Test"
+  drive_step test
+  shot test-report
+  drive_step close-report
+else
+  wine ZEL.exe </dev/null >/dev/null 2>&1 &
+  sleep 8
+  shot existing-view
+  say "no kit_drive: the profile stored on the transmitter directly, and its test's network half"
+  hex=$(printf '%s' "$profile" | od -An -tx1 | tr -d ' \n')
+  answer=$(vtx_command "store $hex")
+  [ "$answer" = ok ] || { echo "run-kit-road: the transmitter refused the profile: $answer" >&2; exit 1; }
+  answer=$(vtx_command trial)
+  say "the transmitter reports: ${answer#ok }"
+fi
 
 [ -f "$work/sent.jpg" ] || { echo "run-kit-road: the transmitter sent no image" >&2; exit 1; }
 # The server writes the file once the last bytes are in, after its last

@@ -19,6 +19,7 @@
 #include "TempFolder.h"
 #include "TransferPeer.h"
 #include "WinePaths.h"
+#include "received_through_ports.h"
 #include "service_test_util.h"
 
 namespace {
@@ -184,22 +185,6 @@ class Setup : public ::testing::Test {
     }
   }
 
-  // One announcement and one file through the installed service.
-  void ReceiveOneFile(const std::string& name, const std::string& data) {
-    ASSERT_TRUE(SendDatagram("NtfyImg;ZEL904;"));
-    TransferPeer peer;
-    ASSERT_TRUE(peer.Connect(kWait)) << "no receiving server was started";
-    ASSERT_TRUE(peer.Send(TransferHeaderText(name, data.size(), received_.Path())));
-    ASSERT_EQ("ReadyImg;" + name + ";" + std::to_string(data.size()) + ";", peer.ReadAnswer(kWait));
-    peer.SendAndCollect(data, data.size(), kWait);
-    peer.Close();
-    for (DWORD start = GetTickCount(); CountProcessesRunning("PlRcv.exe") && GetTickCount() - start < kWait;)
-      Sleep(50);
-    std::string stored;
-    ASSERT_TRUE(ReadWholeFile(received_ / name, &stored)) << received_ / name;
-    EXPECT_TRUE(stored == data) << "the stored file differs from what was sent";
-  }
-
   // Runs the uninstaller, which copies itself away and returns at once, and
   // waits for its copy to finish: the uninstall entry goes last.
   void Uninstall(const std::string& folder) {
@@ -237,7 +222,7 @@ TEST_F(Setup, InstallsReceivesUpgradesAndUninstallsKeepingUserData) {
   ASSERT_NO_FATAL_FAILURE(ExpectInstalledIn(folder));
   Step("installed into " + folder + ", service running " + QueryInstalled(kService).binaryPath);
   const std::string first(3000, '\x5a');
-  ASSERT_NO_FATAL_FAILURE(ReceiveOneFile("IMG_0001.JPG", first));
+  ASSERT_TRUE(FileReceivedThroughPorts(received_.Path(), "IMG_0001.JPG", first, kWait));
   Step("a file arrived through the installed service");
 
   // Upgrade over the running service: a damaged file comes back whole.
@@ -253,7 +238,8 @@ TEST_F(Setup, InstallsReceivesUpgradesAndUninstallsKeepingUserData) {
   EXPECT_NE(ServiceProcessId(kService), oldServiceProcess) << "the service was not started anew";
   EXPECT_EQ(FileText(profile), profileText);
   EXPECT_EQ(FileText(received_ / "IMG_0001.JPG"), first);
-  ASSERT_NO_FATAL_FAILURE(ReceiveOneFile("IMG_0002.JPG", std::string(1000, '\0') + "after the upgrade"));
+  ASSERT_TRUE(FileReceivedThroughPorts(received_.Path(), "IMG_0002.JPG",
+                                       std::string(1000, '\0') + "after the upgrade", kWait));
   Step("upgraded over the running service; files replaced, a file arrived again");
 
   ASSERT_NO_FATAL_FAILURE(Uninstall(folder));
@@ -271,7 +257,7 @@ TEST_F(Setup, FolderWithBlanksStartsTheKitsServiceHost) {
   ASSERT_TRUE(CopyFileA(StagedFile("SvcBuilder.exe").c_str(), kDecoy, FALSE));
   ASSERT_EQ(RunSetup(std::string(" /D=") + kBlankFolder), 0) << FileText(std::string(kBlankFolder) + "\\setup.log");
   ASSERT_NO_FATAL_FAILURE(ExpectInstalledIn(kBlankFolder));
-  ASSERT_NO_FATAL_FAILURE(ReceiveOneFile("IMG_0003.JPG", "blank folder"));
+  ASSERT_TRUE(FileReceivedThroughPorts(received_.Path(), "IMG_0003.JPG", "blank folder", kWait));
   ASSERT_NO_FATAL_FAILURE(Uninstall(kBlankFolder));
   ExpectNothingLeftOf(kBlankFolder);
   EXPECT_TRUE(FileExists("C:\\Zel Kit Test")) << "the folder above the kit's own is not the kit's";
