@@ -27,7 +27,7 @@ targets=("$@")
 
 build="$work/build"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZEL_FUZZ=ON -DZEL_BUILD_TESTS=OFF >"$work/cmake.log"
+  -DZEL_FUZZ=ON >"$work/cmake.log"
 cmake --build "$build" -j "${ZEL_JOBS:-2}" --target "${targets[@]/%/_fuzz}" >>"$work/cmake.log"
 
 runs_limit=()

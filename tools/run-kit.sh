@@ -1,35 +1,32 @@
 #!/usr/bin/env bash
-# Builds the kit for Windows, stages it in dist/ and lists what was built.
+# Builds the kit for Windows and stages it in dist/ (with setup.exe), then
+# shows the whole road of an image (tools/run-kit-road.sh): the kit installed
+# by its own setup.exe into a fresh Wine prefix, the virtual transmitter
+# attached as COM7, ZEL.exe opened from the installed folder.
+#   ZEL_RUN_KIT_NO_START=1   only build and stage
+#   ZEL_RUN_KIT_HEADLESS=1   drive the road by itself even with a display
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${ZEL_BUILD_DIR:-$root/build}"
+jobs="${ZEL_JOBS:-$(nproc)}"
 mkdir -p "$build"
 if ! bash "$root/tools/setup-debian.sh" >"$build/setup.log" 2>&1; then
   tail -n 40 "$build/setup.log"; exit 1
 fi
+# The virtual transmitter is a Linux program of the native build.
+cmake -S "$root" -B "$build/native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build "$build/native" -j "$jobs" --target vtx
 cmake -S "$root" -B "$build/win32" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
-cmake --build "$build/win32" -j "$(nproc)"
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
+  -DZEL_NATIVE_BUILD_DIR="$build/native" >/dev/null
+cmake --build "$build/win32" -j "$jobs"
 echo "== the kit, staged in $root/dist:"
 bash "$root/tools/stage-dist.sh" "$build/win32" "$root/dist"
 
-# Start the configuration application from dist/ (it loads hand.cur from the
-# current folder and its skins from beside itself). With a display it runs
-# until its window is closed; without one it runs on a private Xvfb, a
-# screenshot of its main window is kept and it is ended.
 [ "${ZEL_RUN_KIT_NO_START:-}" = 1 ] && exit 0
-interactive=0
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then interactive=1; fi
-source "$root/tools/wine-env.sh"
-wine_env_start "$build/run-wineprefix"
-trap wine_env_stop EXIT
-cd "$root/dist"
-if [ "$interactive" = 1 ]; then
-  echo "== ZEL.exe runs under Wine on $DISPLAY; close its window to end"
-  wine ZEL.exe
-else
-  wine ZEL.exe >/dev/null 2>&1 &
-  sleep 8
-  import -window root "$build/run-kit-screen.png" && echo "== no display: screenshot of ZEL.exe in $build/run-kit-screen.png"
-  wineserver -k >/dev/null 2>&1 || true
+headless=(--headless)
+if [ "${ZEL_RUN_KIT_HEADLESS:-}" != 1 ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  headless=()
 fi
+exec bash "$root/tools/run-kit-road.sh" --setup "$root/dist/setup.exe" \
+  --vtx "$build/native/tools/vtx/vtx" --work "$build/run-kit" "${headless[@]}"

@@ -13,6 +13,7 @@ packages=(
   xvfb x11-utils imagemagick
   libstb-dev python3 python3-pil
   socat netcat-openbsd iproute2 procps
+  nsis
 )
 
 missing=()

@@ -2,6 +2,7 @@
 // Wifi service answers that it is not running.
 #include "WlanClient.h"
 
+#include "ServiceStartRetry.h"
 #include "WinHandles.h"
 
 DWORD StartWirelessService() {
@@ -17,4 +18,9 @@ DWORD StartWirelessService() {
     ChangeServiceConfigA(service.Get(), SERVICE_NO_CHANGE, SERVICE_AUTO_START, SERVICE_NO_CHANGE, nullptr, nullptr,
                          nullptr, nullptr, nullptr, nullptr, nullptr);
     return result;
+}
+
+DWORD EnumWlanInterfacesStartingService(WlanInterfaceList* list) {
+    return EnumerateStartingService([list] { return EnumWlanInterfaces(list); }, [] { StartWirelessService(); },
+                                    [](unsigned ms) { Sleep(ms); });
 }

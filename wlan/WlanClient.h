@@ -10,7 +10,7 @@
 // Failures leave the caller's outputs as they were, so clear them first:
 //
 //     WlanInterfaceList interfaces;
-//     if (EnumWlanInterfaces(&interfaces) == ERROR_SERVICE_NOT_ACTIVE) StartWirelessService();
+//     EnumWlanInterfacesStartingService(&interfaces);  // starts a stopped service
 //     std::string guid;
 //     FindWlanInterface(&guid);                  // empty: no wireless adapter
 //     WlanNetworkList networks;
@@ -78,6 +78,9 @@ bool GetInterfaceAddress(const std::string& guidText, std::string* address, std:
 // Starts the wireless configuration service "WZCSVC" when it is not running
 // and makes it start automatically. 0 or the platform's error code.
 DWORD StartWirelessService();
+// EnumWlanInterfaces; while it answers 1062, StartWirelessService, a plain
+// sleep of 3000 ms and again, at most three times (ServiceStartRetry.h).
+DWORD EnumWlanInterfacesStartingService(WlanInterfaceList* list);
 
 // Stores the profile document at `documentPath` for the interface (loaded
 // through the platform's XML parser, overwriting a profile of the same name).

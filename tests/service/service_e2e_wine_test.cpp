@@ -15,6 +15,7 @@
 #include "TempFolder.h"
 #include "TransferPeer.h"
 #include "WinePaths.h"
+#include "received_through_ports.h"
 #include "service_test_util.h"
 
 namespace {
@@ -39,18 +40,8 @@ class ReceivingService : public ::testing::Test {
 
   // One announcement and one file through whatever listens on the ports.
   void ReceiveOneFile(const std::string& name, const std::string& data) {
-    ASSERT_TRUE(SendDatagram("NtfyImg;ZEL904;"));
-    TransferPeer peer;
-    ASSERT_TRUE(peer.Connect(kWait)) << "no receiving server was started";
-    ASSERT_TRUE(peer.Send(TransferHeaderText(name, data.size(), scratch_.Path())));
-    ASSERT_EQ("ReadyImg;" + name + ";" + std::to_string(data.size()) + ";", peer.ReadAnswer(kWait));
-    peer.SendAndCollect(data, data.size(), kWait);
-    peer.Close();
-    ASSERT_TRUE(NoProcessNamedWithin("PlRcv.exe", kWait));
-    std::string stored;
-    ASSERT_TRUE(ReadWholeFile(scratch_ / name, &stored)) << scratch_ / name;
-    EXPECT_TRUE(stored == data) << "stored file differs";
-    Step("received " + scratch_ / name + " (" + std::to_string(stored.size()) + " bytes)");
+    ASSERT_TRUE(FileReceivedThroughPorts(scratch_.Path(), name, data, kWait));
+    Step("received " + scratch_ / name + " (" + std::to_string(data.size()) + " bytes)");
   }
 
   ServiceCleanup cleanup_{kName};

@@ -1,6 +1,8 @@
-// The join procedures' waits, counts, texts and clean-up, over a scripted
-// platform whose waits take no time.
+// The join procedures' waits, counts, texts and clean-up, and the bounded
+// start of a stopped wireless service, over scripted platforms whose waits
+// take no time.
 #include "JoinProcedures.h"
+#include "ServiceStartRetry.h"
 
 #include <gtest/gtest.h>
 
@@ -311,6 +313,37 @@ TEST(JoinWithNewProfile, SecondAttemptStartsAFreshWait) {
     EXPECT_EQ(view.statuses[before], "Please wait a minute, connecting");
     EXPECT_EQ(platform.calls[platform.calls.size() - 2], "write Cafe WPAPSK TKIP rightkey");
     EXPECT_EQ(platform.calls.back(), "store");
+}
+
+}  // namespace
+
+// ---- the stopped wireless service
+
+namespace {
+
+TEST(EnumerateStartingService, StartsTheServiceAtMostThreeTimes) {
+    const struct {
+        std::vector<uint32_t> answers;
+        uint32_t result;
+        int starts;
+    } cases[] = {
+        {{0}, 0, 0},
+        {{5}, 5, 0},
+        {{1062, 0}, 0, 1},
+        {{1062, 1062, 1062, 0}, 0, 3},
+        {{1062, 1062, 1062, 1062, 0}, 1062, 3},
+        {{1062, 5}, 5, 1},
+    };
+    for (const auto& c : cases) {
+        size_t next = 0;
+        int starts = 0;
+        std::vector<unsigned> waits;
+        uint32_t result = EnumerateStartingService([&] { return c.answers[next++]; }, [&] { ++starts; },
+                                                   [&](unsigned ms) { waits.push_back(ms); });
+        EXPECT_EQ(result, c.result) << c.answers.size();
+        EXPECT_EQ(starts, c.starts) << c.answers.size();
+        EXPECT_EQ(waits, std::vector<unsigned>(c.starts, 3000u)) << c.answers.size();
+    }
 }
 
 }  // namespace

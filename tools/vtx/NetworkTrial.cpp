@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 const char* const kTestImageName = "TestImg.jpg";
@@ -166,6 +167,10 @@ std::string SendToServer(const TrialTarget& target) {
     if (ready.compare(0, 9, "ReadyImg;") != 0) return "recv: Connection reset by peer";
 
     if (!SendAll(tcp.Fd(), image)) return "Error at sending data";
+    if (!target.keepSentPath.empty()) {
+        std::ofstream copy(target.keepSentPath, std::ios::binary | std::ios::trunc);
+        copy.write(image.data(), static_cast<std::streamsize>(image.size()));
+    }
     std::string replies;
     while (AcknowledgedBytes(replies) < static_cast<long>(image.size())) {
         const std::string more = ReceiveSome(tcp.Fd(), kReplyWaitMs);

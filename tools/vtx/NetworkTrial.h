@@ -12,6 +12,7 @@ struct TrialTarget {
     std::string ftpPassword;
     int connectWaitMs = 3000;
     bool anyAddress = false;
+    std::string keepSentPath; // when set, each image sent is also written here
 };
 
 // Name and bytes of the image every test sends.

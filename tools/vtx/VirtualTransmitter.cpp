@@ -195,7 +195,6 @@ bool VirtualTransmitter::Progress(int percent) {
 }
 
 void VirtualTransmitter::RunLinkTest() {
-    const std::vector<std::string> profile = Fields(StoredProfile());
     if (!Progress(10)) return;
     // Joining the network takes a while; the length framing ticks meanwhile.
     if (LengthFraming())
@@ -203,7 +202,13 @@ void VirtualTransmitter::RunLinkTest() {
             Reply('T', "");
             Sleep(config_.tickGapMs);
         }
+    const std::string result = NetworkTrialResult();
+    if (!Progress(90)) return;
+    Reply('5', result);
+}
 
+std::string VirtualTransmitter::NetworkTrialResult() {
+    const std::vector<std::string> profile = Fields(StoredProfile());
     std::string result;
     if (config_.noWifi || profile[1].empty()) {
         result = "102\n00:00:00:00:00:00\n";
@@ -216,6 +221,7 @@ void VirtualTransmitter::RunLinkTest() {
         target.port = std::atoi(profile[15].c_str());
         target.connectWaitMs = config_.connectWaitMs;
         target.anyAddress = config_.anyAddress;
+        target.keepSentPath = keepSentPath_;
         // A DHCP profile gets its address from the network: here, loopback.
         const std::string address = profile[0] == "3" ? "127.0.0.1" : profile[2];
         result = "101\n" + address + "\n102\n" + kHardwareAddress + "\n";
@@ -226,6 +232,5 @@ void VirtualTransmitter::RunLinkTest() {
             result += "104\n" + SendToServer(target) + "\n";
         }
     }
-    if (!Progress(90)) return;
-    Reply('5', result);
+    return result;
 }

@@ -28,6 +28,13 @@ public:
     std::string ReceivedLog() const;
     void ClearLog() { received_.clear(); }
 
+    // Each image sent to a receiving server is also written to this file.
+    void KeepSentImagesIn(std::string path) { keepSentPath_ = std::move(path); }
+
+    // The network half of a link test with the stored profile, done now:
+    // the result lines the device reports ("101", address, "102", ...).
+    std::string NetworkTrialResult();
+
 private:
     bool NextCommand(char& command, std::string& payload);
     void Handle(char command, const std::string& payload);
@@ -47,4 +54,5 @@ private:
     VtxConfig config_;
     std::string input_;
     std::vector<std::string> received_;
+    std::string keepSentPath_;
 };

@@ -7,9 +7,13 @@
 //       also take line commands on 127.0.0.1:PORT (0: any free port, written
 //       to the ready file as "control PORT"):
 //         attach <device options>   detach   stored   store <hex>
-//         received   clear   line   quit
-//       ("line": the line settings the PC gave the port, see ComLink.h)
-//       each answered with one line "ok ..." or "error ...".
+//         received   clear   line   trial   quit
+//       each answered with one line "ok ..." or "error ...". "line" gives
+//       the line settings the PC gave the port (see ComLink.h); "trial" runs
+//       the network half of a link test with the stored profile at once
+//       and answers with its result lines joined by blanks.
+//   --keep-sent FILE   each image sent to a receiving server is also
+//       written to FILE, to compare with what the server stored.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -44,11 +48,13 @@ struct ProgramOptions {
     std::string store;
     int controlPort = -1;
     std::string readyFile;
+    std::string keepSent;
     std::vector<std::string> deviceArgs;
 };
 
 const char* const kUsage =
-    "usage: vtx --prefix WINEPREFIX [--wine CMD] [--store FILE] [--control PORT [--ready-file FILE]]\n"
+    "usage: vtx --prefix WINEPREFIX [--wine CMD] [--store FILE] [--keep-sent FILE]\n"
+    "           [--control PORT [--ready-file FILE]]\n"
     "           [device options]\n";
 
 bool ParseProgramOptions(int argc, char** argv, ProgramOptions& options) {
@@ -61,6 +67,7 @@ bool ParseProgramOptions(int argc, char** argv, ProgramOptions& options) {
         else if (arg == "--store" && hasValue) options.store = argv[++i];
         else if (arg == "--control" && hasValue) options.controlPort = std::atoi(argv[++i]);
         else if (arg == "--ready-file" && hasValue) options.readyFile = argv[++i];
+        else if (arg == "--keep-sent" && hasValue) options.keepSent = argv[++i];
         else if (arg == "--help") return false;
         else options.deviceArgs.push_back(arg);
     }
@@ -96,7 +103,9 @@ class Device {
 public:
     Device(const ProgramOptions& options)
         : prefix_(options.prefix), registry_(options.prefix, options.wine),
-          transmitter_(link_, options.store, g_stopping) {}
+          transmitter_(link_, options.store, g_stopping) {
+        transmitter_.KeepSentImagesIn(options.keepSent);
+    }
     ~Device() { Detach(); }
 
     bool Attach(const std::vector<std::string>& args, std::string& error) {
@@ -161,6 +170,12 @@ std::string Command(Device& device, const std::string& line, bool& quit) {
     if (verb == "clear") {
         device.Transmitter().ClearLog();
         return "ok";
+    }
+    if (verb == "trial") {
+        std::string result = device.Transmitter().NetworkTrialResult();
+        for (char& c : result)
+            if (c == '\n') c = ' ';
+        return "ok " + result;
     }
     if (verb == "quit") {
         quit = true;
