@@ -2,6 +2,8 @@
 
 #include "AboutDlg.h"
 #include "ChooseType.h"
+#include "Confirm.h"
+#include "InfraFTP.h"
 #include "PlaceholderPage.h"
 #include "resource.h"
 
@@ -158,6 +160,10 @@ std::unique_ptr<CChildPage> CZELDlg::MakePage(int slot) {
     switch (slot) {
     case kSlotStep1:
         return std::make_unique<CChooseType>(*this);
+    case kSlotStep4:
+        return std::make_unique<CInfraFTP>(*this);
+    case kSlotStep5:
+        return std::make_unique<CConfirm>(*this);
     default:
         return std::make_unique<CPlaceholderPage>(*this, slot);
     }
