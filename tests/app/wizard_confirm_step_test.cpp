@@ -5,6 +5,7 @@
 #include "ConfirmProfile.h"
 #include "ProfileFolderAside.h"
 #include "TempFolder.h"
+#include "WizardSample.h"
 #include "ZelOnThread.h"
 #include "ZelWindows.h"
 #include "resource.h"
@@ -22,30 +23,6 @@ const char kTitle[] = "ZEL PC Kit";
 const char kOnlyAlnum[] = "Only alphanumeric characters are allowed";
 const char kNameLength[] = "Profile name is limited up to 15 alphanumerical characters";
 const char kReplace[] = "You already have the same file name! Do you want to replace it?";
-
-// The wizard as steps 1 to 4 leave it.
-WizardProfile Built(int networkType, int ipAuto) {
-    WizardProfile w;
-    w.networkType = networkType;
-    w.ipAuto = ipAuto;
-    w.ssid = "Office";
-    w.ipAddress = "192.168.1.100";
-    w.subnetMask = "255.255.255.0";
-    w.gateway = "192.168.1.254";
-    w.rfChannel = networkType == 2 ? "11" : "0";
-    w.security = "WPA2-Personal";
-    w.encryption = "AES";
-    w.key = "Secret12";
-    w.keyType = "ASCII";
-    w.securityCode = 5;
-    w.encryptionCode = 3;
-    w.keyTypeCode = 1;
-    w.ipStepDone = w.securityStepDone = w.serverStepDone = 1;
-    w.serverIp = "192.168.1.99";
-    w.serverPort = "8000";
-    w.uploadPath = "C:\\Received\\";
-    return w;
-}
 
 std::string Bytes(const std::string& path) {
     std::string bytes;
@@ -123,7 +100,7 @@ TEST_F(ConfirmStepTest, RowsShowTheProfileByNetworkType) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.createType);
-        ASSERT_TRUE(Open(Built(c.networkType, c.ipAuto)));
+        ASSERT_TRUE(Open(CompletedWizard(c.networkType, c.ipAuto)));
         EXPECT_EQ(Text(IDC_TITLE), c.title);
         EXPECT_EQ(Text(IDC_PROFILE_NAME), "Office");  // the SSID, proposed
         std::vector<std::pair<std::string, std::string>> expected = {
@@ -166,7 +143,7 @@ TEST_F(ConfirmStepTest, RowsShowTheProfileByNetworkType) {
 }
 
 TEST_F(ConfirmStepTest, NameRuleUndoesARefusedChange) {
-    ASSERT_TRUE(Open(Built(3, 0)));
+    ASSERT_TRUE(Open(CompletedWizard(3, 0)));
     struct Case {
         std::string typed;
         const char* message;
@@ -204,8 +181,8 @@ TEST_F(ConfirmStepTest, SaveWritesTheProfileOnTopOfTheOrderAndResetsTheWizard) {
         const char* name;
         WizardProfile fields;
     } cases[] = {
-        {"Office2", Built(3, 0)},
-        {"Ad hoc 1", Built(2, 0)},
+        {"Office2", CompletedWizard(3, 0)},
+        {"Ad hoc 1", CompletedWizard(2, 0)},
     };
     ASSERT_TRUE(folder_.Make());
     ASSERT_TRUE(WriteWholeFile(folder_ / "Old.txt", "3;Old;0.0.0.0;;;1.1.1.1;;;Old;0;0;2;0.0.0.0;0.0.0.0;0;8000;"));
@@ -243,7 +220,7 @@ TEST_F(ConfirmStepTest, SavingOverAnExistingNameAsksFirst) {
     ASSERT_TRUE(WriteWholeFile(folder_ / "Home.txt", old));
     ASSERT_TRUE(WriteWholeFile(folder_ / "Other.txt", old));
     ASSERT_TRUE(WriteWholeFile(folder_.OrderFile(), order));
-    WizardProfile w = Built(3, 0);
+    WizardProfile w = CompletedWizard(3, 0);
     ASSERT_TRUE(Open(w));
 
     Save("Home");
@@ -269,7 +246,7 @@ TEST_F(ConfirmStepTest, RefusedNamesAtSaveWriteNothing) {
         {"", "Please key the profile name!"},
         {"Home ", kOnlyAlnum},  // the order file can't hold a trailing blank
     };
-    ASSERT_TRUE(Open(Built(3, 0)));
+    ASSERT_TRUE(Open(CompletedWizard(3, 0)));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         Save(c.name);
@@ -287,7 +264,7 @@ TEST_F(ConfirmStepTest, ProfileThatCantBeWrittenIsReportedAndTheStepStays) {
     ASSERT_TRUE(folder_.Make());
     ASSERT_TRUE(CreateDirectoryA((folder_ / "Blocked.txt").c_str(), nullptr));
     ASSERT_TRUE(WriteWholeFile(folder_.OrderFile(), order));
-    ASSERT_TRUE(Open(Built(3, 0)));
+    ASSERT_TRUE(Open(CompletedWizard(3, 0)));
     Save("Blocked");
     EXPECT_EQ(Message("Warning", IDYES), kReplace);
     EXPECT_EQ(Message(), "Can not save the profile " + (folder_ / "Blocked.txt") + "!");
@@ -299,7 +276,7 @@ TEST_F(ConfirmStepTest, ProfileThatCantBeWrittenIsReportedAndTheStepStays) {
     // No profile folder at all: a file stands where it should be.
     ASSERT_TRUE(folder_.Remove());
     ASSERT_TRUE(WriteWholeFile(folder_.Folder(), "not a folder"));
-    ASSERT_TRUE(Open(Built(3, 0)));
+    ASSERT_TRUE(Open(CompletedWizard(3, 0)));
     Save("Office");
     EXPECT_EQ(Message(), "Can not save the profile " + (folder_ / "Office.txt") + "!");
     EXPECT_EQ(ShownPage(zel_.Main()), kStep5);
@@ -310,7 +287,7 @@ TEST_F(ConfirmStepTest, UnreadableOrderFileIsReportedAndTheSaveGoesOn) {
     // The order file's name is taken by a folder: it can't be opened.
     ASSERT_TRUE(folder_.Make());
     ASSERT_TRUE(CreateDirectoryA(folder_.OrderFile().c_str(), nullptr));
-    WizardProfile w = Built(3, 0);
+    WizardProfile w = CompletedWizard(3, 0);
     ASSERT_TRUE(Open(w));
     Save("Office");
     EXPECT_EQ(Message(""), "Open INI File fail!");
@@ -319,7 +296,7 @@ TEST_F(ConfirmStepTest, UnreadableOrderFileIsReportedAndTheSaveGoesOn) {
 }
 
 TEST_F(ConfirmStepTest, BackSavesNothing) {
-    ASSERT_TRUE(Open(Built(3, 0)));
+    ASSERT_TRUE(Open(CompletedWizard(3, 0)));
     zel_.Click(kStep5, IDC_BACK);
     ASSERT_TRUE(WaitUntil([&] { return ShownPage(zel_.Main()) == kStep4; }));
     EXPECT_TRUE(zel_.Creating());

@@ -9,6 +9,7 @@
 #include "resource.h"
 
 #include <gtest/gtest.h>
+#include <commctrl.h>
 #include <shlobj.h>
 
 #include <string>
@@ -54,6 +55,21 @@ HWND FolderBrowser() {
     BrowserSearch search = {GetCurrentProcessId(), nullptr};
     EnumWindows(FindBrowser, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+// The name of the folder selected in the browser's tree.
+std::string SelectedFolderName(HWND browser) {
+    HWND tree = FindWindowExA(browser, nullptr, "SysTreeView32", nullptr);
+    HTREEITEM selected = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    if (!selected) return std::string();
+    char text[MAX_PATH] = {};
+    TVITEMA item = {};
+    item.mask = TVIF_TEXT;
+    item.hItem = selected;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    return text;
 }
 
 class ServerStepTest : public testing::Test {
@@ -333,7 +349,14 @@ TEST_F(ServerStepTest, BrowseTakesTheFolderChosenInTheFolderBrowser) {
             titled = titled || TextOf(child) == "Select a directory";
         EXPECT_TRUE(titled);
         if (choose) {
-            SendMessageA(browser, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(chosen.Path().c_str()));
+            // The browser selects its first folder once it has filled its
+            // tree: the choice is made again until it holds.
+            const std::string name = chosen.Path().substr(chosen.Path().rfind('\\') + 1);
+            ASSERT_TRUE(WaitUntil([&] {
+                SendMessageA(browser, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(chosen.Path().c_str()));
+                Sleep(100);
+                return SelectedFolderName(browser) == name;
+            }));
             PostMessageA(browser, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         } else {
             PostMessageA(browser, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
