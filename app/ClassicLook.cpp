@@ -21,9 +21,9 @@ SetWindowThemeFn SetWindowThemeEntry() {
 bool UseClassicLook(HWND control) {
     SetWindowThemeFn setTheme = SetWindowThemeEntry();
     if (!setTheme || !control) return false;
-    // Application and class names that no theme has: the control draws
-    // itself the classic way. A blank rather than the empty text, which
-    // Wine's theme library refuses while Windows takes either.
+    // Names that match no theme class: the control draws itself the
+    // classic way. (A blank rather than the empty text, which some
+    // implementations can't store and so ignore.)
     return SUCCEEDED(setTheme(control, L" ", L" "));
 }
 

@@ -2,7 +2,9 @@
 
 #include "AboutDlg.h"
 #include "ChooseType.h"
+#include "Confirm.h"
 #include "ExistingFile.h"
+#include "InfraFTP.h"
 #include "PlaceholderPage.h"
 #include "resource.h"
 
@@ -161,6 +163,10 @@ std::unique_ptr<CChildPage> CZELDlg::MakePage(int slot) {
         return std::make_unique<CChooseType>(*this);
     case kSlotExisting:
         return std::make_unique<CExistingFile>(*this);
+    case kSlotStep4:
+        return std::make_unique<CInfraFTP>(*this);
+    case kSlotStep5:
+        return std::make_unique<CConfirm>(*this);
     default:
         return std::make_unique<CPlaceholderPage>(*this, slot);
     }

@@ -4,7 +4,7 @@
 # faulty, then a shorter run through the installed service "ZEL904Svc".
 # Prints one line per fault kind (tried, survived) and "N passed, M failed".
 #   usage: bench/receiving_soak.sh [win32 build dir] [--transfers N] [--service-transfers N] [--seed N]
-# Not part of the test run; takes about a quarter of an hour. The listener
+# Not part of the test run; takes about ten minutes. The listener
 # run shortens the server's waits through its test settings (ZEL_TEST_PLRCV_*,
 # overridable from the environment); the service run keeps the shipped ones.
 # Uses a Wine prefix of its own (ZEL_SOAK_PREFIX, default <build>/soak-wineprefix),

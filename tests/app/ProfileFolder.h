@@ -3,22 +3,21 @@
 // profiles a case needs, and put back as it was when the owner goes.
 #pragma once
 
+#include "ProfileFolderAside.h"
+
 #include <string>
 #include <vector>
 
 class ProfileFolder {
 public:
     ProfileFolder();
-    ~ProfileFolder();
     ProfileFolder(const ProfileFolder&) = delete;
     ProfileFolder& operator=(const ProfileFolder&) = delete;
 
     bool Ready() const { return ready_; }
-    const std::string& Path() const { return path_; }
-    std::string operator/(const std::string& file) const { return path_ + "\\" + file; }
+    const std::string& Path() const { return aside_.Folder(); }
+    std::string operator/(const std::string& file) const { return aside_ / file; }
 
-    // Removes everything in the folder.
-    bool Empty() const;
     // Writes <name>.txt with `text`.
     bool WriteProfile(const std::string& name, const std::string& text) const;
     // Writes "sort.ini" with one line per name (".txt" added).
@@ -30,7 +29,6 @@ public:
     bool Exists(const std::string& file) const;
 
 private:
-    std::string path_;
-    std::string aside_;
+    ProfileFolderAside aside_;
     bool ready_ = false;
 };

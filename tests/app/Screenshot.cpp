@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+// Wine starts the Unix program; its handle cannot be waited on, so the
+// finished file is waited for.
 bool Screenshot(HWND window, const std::string& name) {
     RECT r;
     GetWindowRect(window, &r);

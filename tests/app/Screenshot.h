@@ -1,14 +1,14 @@
-// What a window looks like on the display.
+// Screenshots of a window of ZEL.exe for looking at by eye, kept in the
+// build's screenshot folder (ZEL_SCREENS_DIR) as <name>.png.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
-// Screenshot of a window as it stands on the display, taken by ImageMagick
-// into ZEL_SCREENS_DIR/<name>.png (Wine starts the Unix program; its handle
-// cannot be waited on, so the finished file is waited for).
+// The window's rectangle of the display, taken by ImageMagick; false when
+// no finished picture came.
 bool Screenshot(HWND window, const std::string& name);
 
-// The colour on screen at a point of the window's client area.
+// The colour on the display at a point of the window's client area.
 COLORREF ScreenColor(HWND window, int x, int y);
