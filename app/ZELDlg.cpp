@@ -2,6 +2,8 @@
 
 #include "AboutDlg.h"
 #include "ChooseType.h"
+#include "InfrasConfig.h"
+#include "InfrasSecurity.h"
 #include "PlaceholderPage.h"
 #include "resource.h"
 
@@ -158,6 +160,10 @@ std::unique_ptr<CChildPage> CZELDlg::MakePage(int slot) {
     switch (slot) {
     case kSlotStep1:
         return std::make_unique<CChooseType>(*this);
+    case kSlotStep2:
+        return std::make_unique<CInfrasConfig>(*this);
+    case kSlotStep3:
+        return std::make_unique<CInfrasSecurity>(*this);
     default:
         return std::make_unique<CPlaceholderPage>(*this, slot);
     }
