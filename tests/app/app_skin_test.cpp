@@ -3,6 +3,7 @@
 // program works with plain ones when they are not. Also keeps a screenshot
 // of the main window in each view.
 #include "ChildProcess.h"
+#include "Screenshot.h"
 #include "WinePaths.h"
 #include "ZelKit.h"
 #include "ZelWindows.h"
@@ -40,36 +41,6 @@ COLORREF ScreenColor(HWND window, int x, int y) {
 // Where the background picture is dark (the title band): a plain dialog
 // background there is the system's face colour.
 const int kProbeX = 300, kProbeY = 20;
-
-// Screenshot of the main window on the display, taken by ImageMagick
-// (Wine starts the Unix program; its handle cannot be waited on, so the
-// finished file is waited for).
-bool Screenshot(HWND main, const std::string& name) {
-    RECT r;
-    GetWindowRect(main, &r);
-    std::string folder = ZEL_SCREENS_DIR;
-    CreateDirectoryA(WinPathOf(folder).c_str(), nullptr);
-    std::string png = folder + "/" + name + ".png", part = png + ".part.png";
-    DeleteFileA(WinPathOf(png).c_str());
-    DeleteFileA(WinPathOf(part).c_str());
-    char command[1024];
-    snprintf(command, sizeof command, "/usr/bin/import -window root -crop %ldx%ld+%ld+%ld +repage %s",
-             r.right - r.left, r.bottom - r.top, r.left, r.top, part.c_str());
-    ChildProcess import;
-    if (!import.Start(command)) return false;
-    // Written in place: done once its size has held for a while.
-    long long last = -1;
-    int steady = 0;
-    bool done = WaitUntil([&] {
-        WIN32_FILE_ATTRIBUTE_DATA data;
-        if (!GetFileAttributesExA(WinPathOf(part).c_str(), GetFileExInfoStandard, &data)) return false;
-        long long size = data.nFileSizeLow;
-        steady = (size > 0 && size == last) ? steady + 1 : 0;
-        last = size;
-        return steady >= 15;
-    }, 30000);
-    return done && MoveFileExA(WinPathOf(part).c_str(), WinPathOf(png).c_str(), MOVEFILE_REPLACE_EXISTING);
-}
 
 class ZelSkinTest : public testing::Test {
 protected:

@@ -1,0 +1,36 @@
+#include "Screenshot.h"
+
+#include "ChildProcess.h"
+#include "WinePaths.h"
+#include "ZelWindows.h"
+
+#include <cstdio>
+
+// Wine starts the Unix program; its handle cannot be waited on, so the
+// finished file is waited for.
+bool Screenshot(HWND window, const std::string& name) {
+    RECT r;
+    GetWindowRect(window, &r);
+    std::string folder = ZEL_SCREENS_DIR;
+    CreateDirectoryA(WinPathOf(folder).c_str(), nullptr);
+    std::string png = folder + "/" + name + ".png", part = png + ".part.png";
+    DeleteFileA(WinPathOf(png).c_str());
+    DeleteFileA(WinPathOf(part).c_str());
+    char command[1024];
+    snprintf(command, sizeof command, "/usr/bin/import -window root -crop %ldx%ld+%ld+%ld +repage %s",
+             r.right - r.left, r.bottom - r.top, r.left, r.top, part.c_str());
+    ChildProcess import;
+    if (!import.Start(command)) return false;
+    // Written in place: done once its size has held for a while.
+    long long last = -1;
+    int steady = 0;
+    bool done = WaitUntil([&] {
+        WIN32_FILE_ATTRIBUTE_DATA data;
+        if (!GetFileAttributesExA(WinPathOf(part).c_str(), GetFileExInfoStandard, &data)) return false;
+        long long size = data.nFileSizeLow;
+        steady = (size > 0 && size == last) ? steady + 1 : 0;
+        last = size;
+        return steady >= 15;
+    }, 30000);
+    return done && MoveFileExA(WinPathOf(part).c_str(), WinPathOf(png).c_str(), MOVEFILE_REPLACE_EXISTING);
+}
