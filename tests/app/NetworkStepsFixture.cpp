@@ -4,8 +4,16 @@
 #include "resource.h"
 
 void NetworkStepsTest::StartKit(KitParts parts) {
+    StageKit(parts);
+    StartStagedKit();
+}
+
+void NetworkStepsTest::StageKit(KitParts parts) {
     kit_.reset(new ZelKit(parts));
     ASSERT_TRUE(kit_->Staged());
+}
+
+void NetworkStepsTest::StartStagedKit() {
     ASSERT_TRUE(kit_->Start(process_));
     ASSERT_TRUE(MainWindowShown(process_, &main_));
     ASSERT_TRUE(Shows(kExisting));

@@ -16,6 +16,8 @@ class NetworkStepsTest : public testing::Test {
 protected:
     // Stages and starts the kit; the existing profiles are shown.
     void StartKit(KitParts parts = KitParts());
+    void StageKit(KitParts parts = KitParts());
+    void StartStagedKit();
 
     HWND Control(int page, int id) const { return PageItem(main_, page, id); }
     std::string Text(int page, int id) const { return TextOf(Control(page, id)); }
