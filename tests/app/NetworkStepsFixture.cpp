@@ -1,6 +1,7 @@
 #include "NetworkStepsFixture.h"
 
 #include "RemoteControls.h"
+#include "Screenshot.h"
 #include "resource.h"
 
 void NetworkStepsTest::StartKit(KitParts parts) {
@@ -73,4 +74,17 @@ std::string NetworkStepsTest::TypeExpectingBox(int page, int id, const std::stri
     }
     typing.Wait();
     return said;
+}
+
+bool NetworkStepsTest::ScreenshotOf(int page, const std::string& name) const {
+    bool placed = WaitUntil([&] {
+        RECT r;
+        HWND window = GetDlgItem(main_, page);
+        if (!window || !GetWindowRect(window, &r)) return false;
+        POINT origin = {r.left, r.top};
+        ScreenToClient(main_, &origin);
+        return origin.x == 180 && origin.y == 65;
+    });
+    Sleep(700);  // the new background and the page paint
+    return placed && Screenshot(main_, name);
 }

@@ -43,6 +43,10 @@ protected:
     // result's text (empty when the text was taken).
     std::string TypeExpectingBox(int page, int id, const std::string& text) const;
 
+    // Screenshot of the main window once `page` sits in the child area and
+    // has had time to paint.
+    bool ScreenshotOf(int page, const std::string& name) const;
+
     std::unique_ptr<ZelKit> kit_;
     ChildProcess process_;
     HWND main_ = nullptr;

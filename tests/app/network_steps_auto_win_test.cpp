@@ -4,7 +4,6 @@
 // in from the scanned security.
 #include "NetworkStepsFixture.h"
 #include "RemoteControls.h"
-#include "Screenshot.h"
 #include "SimulatedWifi.h"
 #include "resource.h"
 
@@ -87,7 +86,7 @@ TEST_F(AutoStepsTest, ListShowsEachNetworkOfTheTypeOnceAndKeepsNamesItFound) {
         EXPECT_EQ(rows[i].status, expected[i].status) << i;
         EXPECT_EQ(rows[i].qualityImage, expected[i].icon) << i;
     }
-    EXPECT_TRUE(Screenshot(main_, "step2-auto-plain"));
+    EXPECT_TRUE(ScreenshotOf(kStep2, "step2-auto-plain"));
 
     // A later refresh lists what the earlier ones found, gone or not.
     ASSERT_TRUE(World("network Newer quality=55\nnetwork home quality=70\n"));
@@ -235,7 +234,7 @@ TEST_F(AutoStepsTest, SecurityStepTakesTheScannedWpa2NetworkLocked) {
     }
     EXPECT_TRUE(Checked(Control(kStep3, IDC_KEY_HEX)));
     EXPECT_EQ(Text(kStep3, IDC_SECURITY_TIPS_TEXT), kWpaHexTip);
-    EXPECT_TRUE(Screenshot(main_, "step3-auto-plain"));
+    EXPECT_TRUE(ScreenshotOf(kStep3, "step3-auto-plain"));
 
     const std::string hex64(64, 'A');
     struct Case {

@@ -3,7 +3,6 @@
 // ad hoc, and the security step that follows.
 #include "NetworkStepsFixture.h"
 #include "RemoteControls.h"
-#include "Screenshot.h"
 #include "resource.h"
 
 #include <commctrl.h>
@@ -68,7 +67,6 @@ TEST_F(ManualStepsTest, WithoutAnAdapterInfrastructureIsManualForGoodWithAPropos
     EXPECT_EQ(Text(kStep2, IDC_TIPS_TEXT),
               "SSID is the name of your wireless network.\nEnter an IP address that is on the same subnet as your "
               "network.");
-    EXPECT_TRUE(Screenshot(main_, "step2-manual-plain"));
 }
 
 TEST_F(ManualStepsTest, TypedAddressProposesMaskAndGatewayKeepingItsLastNumber) {
@@ -171,7 +169,6 @@ TEST_F(ManualStepsTest, AdhocOffersChannelsAndRestoresTheChosenOne) {
     HWND channel = Control(kStep2, IDC_RF_CHANNEL);
     EXPECT_EQ(SendTo(channel, CB_GETCOUNT), 11);
     EXPECT_EQ(SendTo(channel, CB_GETCURSEL), 5) << "channel 6 first";
-    EXPECT_TRUE(Screenshot(main_, "step2-adhoc-plain"));
 
     SendTo(channel, CB_SETCURSEL, 10);
     ASSERT_TRUE(NextToStep3());
@@ -200,7 +197,6 @@ TEST_F(ManualStepsTest, SecurityFirstVisitIsOpenWithoutKey) {
     for (int id : {IDC_SECURITY_WPA, IDC_SECURITY_WPA2, IDC_ENCRYPTION_TKIP, IDC_ENCRYPTION_AES})
         EXPECT_FALSE(Visible(kStep3, id)) << id;
     EXPECT_EQ(Text(kStep3, IDC_KEY_LENGTH), "0 chars");
-    EXPECT_TRUE(Screenshot(main_, "step3-manual-plain"));
 
     // Next with empty edits goes on; coming back shows what was stored:
     // open, no encryption, no key type, no key.
@@ -289,3 +285,26 @@ TEST_F(ManualStepsTest, WepKeysByTypeAndTheRestoreOfTheChoices) {
 }
 
 }  // namespace
+
+#ifdef ZEL_SKIN_LIBRARY
+// The steps over their skin pictures, for the eye: coloured captions, texts
+// on the picture, button pictures.
+TEST_F(NetworkStepsTest, ScreenshotsOfTheSkinnedStepsByHand) {
+    StartKit(KitParts{true, true, true});
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(OpenStep2(IDC_START_INFRASTRUCTURE));
+    EXPECT_TRUE(ScreenshotOf(kStep2, "step2-manual"));
+    ASSERT_TRUE(NextToStep3());
+    EXPECT_TRUE(ScreenshotOf(kStep3, "step3-manual"));
+    Click(kStep3, IDC_ENCRYPTION_WEP);
+    ASSERT_TRUE(WaitUntil([&] { return Visible(kStep3, IDC_TIPS_FRAME); }));
+    EXPECT_TRUE(ScreenshotOf(kStep3, "step3-manual-wep"));
+    Click(kStep3, IDC_BACK);
+    ASSERT_TRUE(Shows(kStep2));
+    Click(kStep2, IDC_BACK);
+    ASSERT_TRUE(Shows(kStep1));
+    Click(kStep1, IDC_START_ADHOC);
+    ASSERT_TRUE(Shows(kStep2));
+    EXPECT_TRUE(ScreenshotOf(kStep2, "step2-adhoc"));
+}
+#endif
