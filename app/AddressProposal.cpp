@@ -1,5 +1,7 @@
 #include "AddressProposal.h"
 
+#include "IpAddressText.h"
+
 #include <cstdio>
 
 int ClassicRandom::Next() {
@@ -29,13 +31,7 @@ std::string ProposedMask(int first) {
     return "255.255.255.0";
 }
 
-std::string DottedQuad(const int numbers[4]) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%d.%d.%d.%d", numbers[0], numbers[1], numbers[2], numbers[3]);
-    return text;
-}
-
 std::string ProposedGateway(const int address[4], int gatewayLast) {
     const int gateway[4] = {address[0], address[1], address[2], gatewayLast};
-    return DottedQuad(gateway);
+    return FormatDottedQuad(gateway);
 }

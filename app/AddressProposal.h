@@ -33,6 +33,3 @@ std::string ProposedMask(int first);
 
 // a.b.c of the address followed by the gateway's own last number.
 std::string ProposedGateway(const int address[4], int gatewayLast);
-
-// Dotted quad of four numbers.
-std::string DottedQuad(const int numbers[4]);

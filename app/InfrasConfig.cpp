@@ -4,12 +4,13 @@
 #include "AppTitle.h"
 #include "ClassicLook.h"
 #include "FieldRules.h"
+#include "IpAddressControl.h"
+#include "IpAddressText.h"
 #include "NetworkListRules.h"
 #include "WlanScan.h"
 #include "ZELDlg.h"
 #include "resource.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -39,30 +40,9 @@ const char kSecurityWithProfile[] =
 const char kSecurityAtEnd[] =
     "Your Access Point Security Setting is WPA-PSK/TKIP\n Please change to WEP setting or close it.";
 
-void ReadAddress(HWND control, int numbers[4]) {
-    DWORD address = 0;
-    SendMessageA(control, IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&address));
-    numbers[0] = FIRST_IPADDRESS(address);
-    numbers[1] = SECOND_IPADDRESS(address);
-    numbers[2] = THIRD_IPADDRESS(address);
-    numbers[3] = FOURTH_IPADDRESS(address);
-}
-
-std::string AddressText(HWND control) {
-    int numbers[4];
-    ReadAddress(control, numbers);
-    return DottedQuad(numbers);
-}
-
-void WriteAddress(HWND control, const std::string& dotted) {
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    char rest = 0;
-    if (std::sscanf(dotted.c_str(), "%u.%u.%u.%u%c", &a, &b, &c, &d, &rest) != 4 || a > 255 || b > 255 ||
-        c > 255 || d > 255) {
-        SendMessageA(control, IPM_CLEARADDRESS, 0, 0);
-        return;
-    }
-    SendMessageA(control, IPM_SETADDRESS, 0, MAKEIPADDRESS(a, b, c, d));
+// The four numbers of an address field (a blank field reads 0).
+void ReadNumbers(HWND field, int numbers[4]) {
+    if (!ParseDottedQuad(ReadIpAddress(field), numbers)) numbers[0] = numbers[1] = numbers[2] = numbers[3] = 0;
 }
 
 }  // namespace
@@ -109,9 +89,9 @@ BOOL CInfrasConfig::OnInitDialog() {
         SetItemText(IDC_SSID, w.ssid.c_str());
         // The address first: typing it proposes a mask and gateway, which
         // the stored ones then replace.
-        WriteAddress(Item(IDC_IP_ADDRESS), w.ipAddress);
-        WriteAddress(Item(IDC_SUBNET_MASK), w.subnetMask);
-        WriteAddress(Item(IDC_GATEWAY), w.gateway);
+        WriteIpAddress(Item(IDC_IP_ADDRESS), w.ipAddress);
+        WriteIpAddress(Item(IDC_SUBNET_MASK), w.subnetMask);
+        WriteIpAddress(Item(IDC_GATEWAY), w.gateway);
         SendMessageA(Item(IDC_RF_CHANNEL), CB_SETCURSEL, static_cast<WPARAM>(std::atoi(w.rfChannel.c_str()) - 1), 0);
     }
 
@@ -187,9 +167,9 @@ void CInfrasConfig::ShowManualFields(bool show) {
 void CInfrasConfig::FillManualDefaults() {
     ManualSettings proposal = ProposeManualSettings(static_cast<unsigned>(std::time(nullptr)));
     SetItemText(IDC_SSID, proposal.ssid.c_str());
-    WriteAddress(Item(IDC_IP_ADDRESS), proposal.address);
-    WriteAddress(Item(IDC_SUBNET_MASK), proposal.mask);
-    WriteAddress(Item(IDC_GATEWAY), proposal.gateway);
+    WriteIpAddress(Item(IDC_IP_ADDRESS), proposal.address);
+    WriteIpAddress(Item(IDC_SUBNET_MASK), proposal.mask);
+    WriteIpAddress(Item(IDC_GATEWAY), proposal.gateway);
 }
 
 void CInfrasConfig::RefreshNetworkList() {
@@ -271,11 +251,11 @@ bool CInfrasConfig::OnCommand(WORD id, WORD code, HWND control) {
 
 void CInfrasConfig::OnAddressChanged() {
     int address[4], gateway[4];
-    ReadAddress(Item(IDC_IP_ADDRESS), address);
-    ReadAddress(Item(IDC_GATEWAY), gateway);
+    ReadNumbers(Item(IDC_IP_ADDRESS), address);
+    ReadNumbers(Item(IDC_GATEWAY), gateway);
     std::string mask = ProposedMask(address[0]);
-    if (!mask.empty()) WriteAddress(Item(IDC_SUBNET_MASK), mask);
-    WriteAddress(Item(IDC_GATEWAY), ProposedGateway(address, gateway[3]));
+    if (!mask.empty()) WriteIpAddress(Item(IDC_SUBNET_MASK), mask);
+    WriteIpAddress(Item(IDC_GATEWAY), ProposedGateway(address, gateway[3]));
 }
 
 void CInfrasConfig::OnSsidChanged() {
@@ -323,9 +303,9 @@ bool CInfrasConfig::NextManual(std::string* address) {
         return false;
     }
     w.ssid = ssid;
-    std::string ip = AddressText(Item(IDC_IP_ADDRESS));
-    std::string mask = AddressText(Item(IDC_SUBNET_MASK));
-    std::string gateway = AddressText(Item(IDC_GATEWAY));
+    std::string ip = ReadIpAddress(Item(IDC_IP_ADDRESS));
+    std::string mask = ReadIpAddress(Item(IDC_SUBNET_MASK));
+    std::string gateway = ReadIpAddress(Item(IDC_GATEWAY));
     if (IpAddressMissing(ip) || IpAddressMissing(mask) || IpAddressMissing(gateway)) {
         Message(kMsgKeyTheEnoughInformation);
         return false;
