@@ -7,6 +7,7 @@
 #include "IpAddressControl.h"
 #include "IpAddressText.h"
 #include "NetworkListRules.h"
+#include "Password.h"
 #include "WlanScan.h"
 #include "ZELDlg.h"
 #include "resource.h"
@@ -387,8 +388,13 @@ HBRUSH CInfrasConfig::OnCtlColor(HDC dc, HWND control, UINT message) {
 }
 
 bool CInfrasConfig::JoinWithStoredProfileDialog(const std::string& ssid, std::string* address, std::string* mask) {
-    (void)ssid;
-    (void)address;
-    (void)mask;
-    return false;
+    PasswordRequest request;
+    request.storedProfile = true;
+    request.ssid = ssid;
+    request.networkType = networkType_;
+    CPassword dialog(request);
+    if (dialog.DoModal(Hwnd()) != IDOK) return false;
+    *address = dialog.Address();
+    *mask = dialog.Mask();
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "AppTitle.h"
 #include "ClassicLook.h"
 #include "FieldRules.h"
+#include "Password.h"
 #include "SecurityChoices.h"
 #include "ZELDlg.h"
 #include "resource.h"
@@ -271,10 +272,18 @@ void CInfrasSecurity::Next() {
 }
 
 bool CInfrasSecurity::JoinWithNewProfileDialog(const std::string& key, std::string* address, std::string* mask) {
-    (void)key;
-    (void)address;
-    (void)mask;
-    return false;
+    PasswordRequest request;
+    request.storedProfile = false;
+    request.ssid = ssid_;
+    request.networkType = networkType_;
+    request.key = key;
+    request.encryption = joinEncryption_;
+    request.authentication = joinSecurity_;
+    CPassword dialog(request);
+    if (dialog.DoModal(Hwnd()) != IDOK) return false;
+    *address = dialog.Address();
+    *mask = dialog.Mask();
+    return true;
 }
 
 HBRUSH CInfrasSecurity::OnCtlColor(HDC dc, HWND control, UINT message) {
