@@ -2,6 +2,7 @@
 
 #include "RemoteControls.h"
 #include "Screenshot.h"
+#include "SimulatedWifi.h"
 #include "resource.h"
 
 void NetworkStepsTest::StartKit(KitParts parts) {
@@ -12,6 +13,8 @@ void NetworkStepsTest::StartKit(KitParts parts) {
 void NetworkStepsTest::StageKit(KitParts parts) {
     kit_.reset(new ZelKit(parts));
     ASSERT_TRUE(kit_->Staged());
+    ASSERT_TRUE(StageSimulatedWifi(kit_->Folder()));
+    world_.Describe("");
 }
 
 void NetworkStepsTest::StartStagedKit() {

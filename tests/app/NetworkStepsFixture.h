@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ChildProcess.h"
+#include "WlanTestWorld.h"
 #include "ZelKit.h"
 #include "ZelWindows.h"
 
@@ -14,7 +15,9 @@
 
 class NetworkStepsTest : public testing::Test {
 protected:
-    // Stages and starts the kit; the existing profiles are shown.
+    // Stages the kit with the simulated Native Wifi beside ZEL.exe, and
+    // starts it; the existing profiles are shown. The world is empty (no
+    // wireless adapter) until the test describes one.
     void StartKit(KitParts parts = KitParts());
     void StageKit(KitParts parts = KitParts());
     void StartStagedKit();
@@ -47,6 +50,7 @@ protected:
     // has had time to paint.
     bool ScreenshotOf(int page, const std::string& name) const;
 
+    WlanWorld world_;
     std::unique_ptr<ZelKit> kit_;
     ChildProcess process_;
     HWND main_ = nullptr;

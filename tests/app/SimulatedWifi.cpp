@@ -3,48 +3,18 @@
 #include "WinePaths.h"
 
 #include <windows.h>
-#include <iphlpapi.h>
 
-#include <cctype>
 #include <vector>
 
 namespace {
 
 const char kServiceName[] = "WZCSVC";
 
-std::string EnvOf(const char* name) {
-    char value[1024] = {};
-    DWORD n = GetEnvironmentVariableA(name, value, sizeof value);
-    return n > 0 && n < sizeof value ? std::string(value, n) : std::string();
-}
-
 }  // namespace
 
-SimulatedWifi::SimulatedWifi(const std::string& kitFolder) : oldOverrides_(EnvOf("WINEDLLOVERRIDES")) {
-#ifdef ZEL_WLAN_SIM
-    ready_ = CopyFileA(WinPathOf(ZEL_WLAN_SIM).c_str(), (kitFolder + "\\wlanapi.dll").c_str(), FALSE) != FALSE;
-#else
-    (void)kitFolder;
-#endif
-    std::string overrides = oldOverrides_.empty() ? "wlanapi=n" : oldOverrides_ + ";wlanapi=n";
-    SetEnvironmentVariableA("WINEDLLOVERRIDES", overrides.c_str());
-    SetEnvironmentVariableA("ZEL_WLAN_WORLD", (folder_ / "world.txt").c_str());
-    SetEnvironmentVariableA("ZEL_WLAN_LOG", (folder_ / "calls.log").c_str());
-    ready_ = SetWorld("") && ready_;
-}
-
-SimulatedWifi::~SimulatedWifi() {
-    SetEnvironmentVariableA("WINEDLLOVERRIDES", oldOverrides_.empty() ? nullptr : oldOverrides_.c_str());
-    SetEnvironmentVariableA("ZEL_WLAN_WORLD", nullptr);
-    SetEnvironmentVariableA("ZEL_WLAN_LOG", nullptr);
-}
-
-bool SimulatedWifi::SetWorld(const std::string& text) const { return WriteWholeFile(folder_ / "world.txt", text); }
-
-std::string SimulatedWifi::Log() const {
-    std::string log;
-    ReadWholeFile(folder_ / "calls.log", &log);
-    return log;
+bool StageSimulatedWifi(const std::string& kitFolder) {
+    return CopyFileA(WinPathOf(ZEL_WLAN_SIM).c_str(), (kitFolder + "\\wlanapi.dll").c_str(), FALSE) &&
+           CopyFileA(WinPathOf(ZEL_PROFILE_TEMPLATE).c_str(), (kitFolder + "\\Profile.xml").c_str(), FALSE);
 }
 
 namespace {
@@ -71,7 +41,6 @@ void RemoveService() {
 }  // namespace
 
 StoppedWirelessService::StoppedWirelessService() {
-#ifdef ZEL_WZC_STAND_IN
     RemoveService();  // one a run ended from outside left behind
     SC_HANDLE manager = OpenSCManagerA(nullptr, nullptr, SC_MANAGER_ALL_ACCESS);
     if (!manager) return;
@@ -82,7 +51,6 @@ StoppedWirelessService::StoppedWirelessService() {
     registered_ = service != nullptr;
     if (service) CloseServiceHandle(service);
     CloseServiceHandle(manager);
-#endif
 }
 
 StoppedWirelessService::~StoppedWirelessService() {
@@ -109,23 +77,4 @@ bool StoppedWirelessService::Query(unsigned long* state, unsigned long* startTyp
     }
     CloseServiceHandle(manager);
     return ok;
-}
-
-bool SomeNetworkAdapter(std::string* guid, std::string* address, std::string* mask) {
-    ULONG size = 0;
-    GetAdaptersInfo(nullptr, &size);
-    if (size == 0) return false;
-    std::vector<char> buffer(size);
-    auto* adapters = reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data());
-    if (GetAdaptersInfo(adapters, &size) != ERROR_SUCCESS) return false;
-    for (IP_ADAPTER_INFO* a = adapters; a; a = a->Next) {
-        std::string name = a->AdapterName;
-        if (a->Type == MIB_IF_TYPE_LOOPBACK || name.size() < 3) continue;
-        *guid = name.substr(1, name.size() - 2);
-        for (char& c : *guid) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        *address = a->IpAddressList.IpAddress.String;
-        *mask = a->IpAddressList.IpMask.String;
-        return true;
-    }
-    return false;
 }

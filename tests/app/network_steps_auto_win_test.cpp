@@ -5,6 +5,7 @@
 #include "NetworkStepsFixture.h"
 #include "RemoteControls.h"
 #include "SimulatedWifi.h"
+#include "WlanTestWorld.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,8 @@
 
 namespace {
 
-const char kOtherGuid[] = "7a1f0c52-93d4-4e0b-8a51-3c2d9e6f0b17";  // no adapter of the PC
+const char kAdapter[] = "zelwifi0";             // the PC's wireless adapter in the namespace
+const char kAdapterAddress[] = "10.77.0.5/16";  // read as 10.77.0.5, 255.255.0.0
 const char kWpaHexTip[] = "Please type 64 Hexadecimal digitals! \n(A-F,0-9, For example: \xA1\xA7" "ABC1234567\xA1\xA8)";
 const char kWpaHexRefusal[] = "Please type 64 Hexadecimal digitals! \n(For example\xA1\xA7" "abc12345...\xA1\xA8!)";
 const char kWpaAsciiText[] = "Please type 8~63 ASCII character! \n(For example\xA1\xA7" "abE23Fd22...\xA1\xA8!)";
@@ -25,15 +27,14 @@ protected:
     void SetUp() override {
         StageKit(KitParts{});
         if (HasFatalFailure()) return;
-        wifi_.reset(new SimulatedWifi(kit_->Folder()));
-        ASSERT_TRUE(wifi_->Ready());
-        hasAdapter_ = SomeNetworkAdapter(&adapterGuid_, &adapterAddress_, &adapterMask_);
+        guid_ = AdapterGuid(kAdapter);
+        ASSERT_FALSE(guid_.empty()) << "no adapter " << kAdapter << ": run through in-wifi-netns.sh";
+        ASSERT_TRUE(AdapterAddressSet(kAdapter, kAdapterAddress));
     }
 
-    // The world with one interface: the PC's own adapter when it has one.
-    bool World(const std::string& networks, const std::string& before = std::string()) {
-        std::string guid = hasAdapter_ ? adapterGuid_ : kOtherGuid;
-        return wifi_->SetWorld(before + "interface " + guid + "\n" + networks);
+    // The world with the PC's adapter as its one wireless interface.
+    void World(const std::string& networks, const std::string& before = std::string()) {
+        world_.Describe(before + "interface " + guid_ + "\n" + networks);
     }
 
     void Start() {
@@ -55,19 +56,17 @@ protected:
 
     std::string Address(int id) const { return ReadIpAddressField(Control(kStep2, id)); }
 
-    std::unique_ptr<SimulatedWifi> wifi_;
-    bool hasAdapter_ = false;
-    std::string adapterGuid_, adapterAddress_, adapterMask_;
+    std::string guid_;
 };
 
 TEST_F(AutoStepsTest, ListShowsEachNetworkOfTheTypeOnceAndKeepsNamesItFound) {
-    ASSERT_TRUE(World("network Home quality=20 flags=1\n"
+    World("network Home quality=20 flags=1\n"
                       "network HOME quality=99\n"
                       "network Cafe quality=21 flags=2\n"
                       "network Cafe quality=50\n"
                       "network - quality=90\n"
                       "network Party bss=2 quality=70\n"
-                      "network Lab quality=81\n"));
+                      "network Lab quality=81\n");
     Start();
     if (HasFatalFailure()) return;
     EXPECT_TRUE(Enabled(kStep2, IDC_IP_AUTO));
@@ -89,7 +88,7 @@ TEST_F(AutoStepsTest, ListShowsEachNetworkOfTheTypeOnceAndKeepsNamesItFound) {
     EXPECT_TRUE(ScreenshotOf(kStep2, "step2-auto-plain"));
 
     // A later refresh lists what the earlier ones found, gone or not.
-    ASSERT_TRUE(World("network Newer quality=55\nnetwork home quality=70\n"));
+    World("network Newer quality=55\nnetwork home quality=70\n");
     Click(kStep2, IDC_IP_AUTO);
     ASSERT_TRUE(WaitUntil([&] { return Rows().size() == 4; })) << Rows().size();
     rows = Rows();
@@ -114,7 +113,7 @@ TEST_F(AutoStepsTest, ListShowsEachNetworkOfTheTypeOnceAndKeepsNamesItFound) {
 TEST_F(AutoStepsTest, AStoppedWirelessServiceIsStartedAndSetToStartAutomatically) {
     StoppedWirelessService service;
     ASSERT_TRUE(service.Registered());
-    ASSERT_TRUE(World("network Home quality=50\n", "service WZCSVC\n"));
+    World("network Home quality=50\n", "service WZCSVC\n");
     Start();
     if (HasFatalFailure()) return;
     EXPECT_TRUE(Enabled(kStep2, IDC_IP_AUTO));
@@ -128,10 +127,10 @@ TEST_F(AutoStepsTest, AStoppedWirelessServiceIsStartedAndSetToStartAutomatically
 }
 
 TEST_F(AutoStepsTest, NextByHowThePcStandsToTheChosenNetwork) {
-    ASSERT_TRUE(World("network Conn quality=90 flags=3 auth=1 cipher=0\n"
+    World("network Conn quality=90 flags=3 auth=1 cipher=0\n"
                       "network WpaConn quality=50 flags=1 auth=4 cipher=2\n"
                       "network WpaStored quality=50 flags=2 auth=7 cipher=4\n"
-                      "network Fresh quality=40 flags=0 auth=1 cipher=257\n"));
+                      "network Fresh quality=40 flags=0 auth=1 cipher=257\n");
     Start();
     if (HasFatalFailure()) return;
     EXPECT_TRUE(NextRefused(kStep2, "Please select a available network!"));
@@ -144,32 +143,34 @@ TEST_F(AutoStepsTest, NextByHowThePcStandsToTheChosenNetwork) {
                             "close it.",
                             kSecurityCaption));
 
-    if (!hasAdapter_) {
-        // Connected, but the adapter list does not know the interface: no
-        // address for the PC.
-        ASSERT_TRUE(Choose("Conn"));
-        EXPECT_TRUE(NextRefused(kStep2, "Can not connect this network, please check your password!"));
-    } else {
-        // Connected: the PC's address and mask, and no gateway.
-        ASSERT_TRUE(Choose("WpaConn"));
-        EXPECT_TRUE(NextRefused(kStep2,
-                                "Your Access Point Security Setting is WPA-PSK/TKIP\n Please change to WEP setting or "
-                                "close it.",
-                                kSecurityCaption));
-        ASSERT_TRUE(Choose("Conn"));
-        ASSERT_TRUE(NextToStep3());
-        EXPECT_EQ(Text(kStep3, IDC_SSID), "Conn");
-        // Joined already: Next goes on without the network key dialog.
-        Click(kStep3, IDC_NEXT);
-        ASSERT_TRUE(Shows(kStep4));
-        Click(kStep4, IDC_BACK);
-        ASSERT_TRUE(Shows(kStep3));
-        Click(kStep3, IDC_BACK);
-        ASSERT_TRUE(Shows(kStep2));
-        EXPECT_EQ(Address(IDC_IP_ADDRESS), adapterAddress_);
-        EXPECT_EQ(Address(IDC_SUBNET_MASK), adapterMask_);
-        EXPECT_EQ(Address(IDC_GATEWAY), "0.0.0.0");
-    }
+    // Connected while the adapter has no address yet.
+    ASSERT_TRUE(AdapterAddressSet(kAdapter, "none"));
+    ASSERT_TRUE(Choose("Conn"));
+    EXPECT_TRUE(NextRefused(kStep2, "Can not connect this network, please check your password!"));
+    ASSERT_TRUE(AdapterAddressSet(kAdapter, kAdapterAddress));
+
+    // Connected with WPA security: the address is read, then refused
+    // without a blank before the line break.
+    ASSERT_TRUE(Choose("WpaConn"));
+    EXPECT_TRUE(NextRefused(kStep2,
+                            "Your Access Point Security Setting is WPA-PSK/TKIP\n Please change to WEP setting or "
+                            "close it.",
+                            kSecurityCaption));
+
+    // Connected: the PC's address and mask, and no gateway.
+    ASSERT_TRUE(Choose("Conn"));
+    ASSERT_TRUE(NextToStep3());
+    EXPECT_EQ(Text(kStep3, IDC_SSID), "Conn");
+    // Joined already: Next goes on without the network key dialog.
+    Click(kStep3, IDC_NEXT);
+    ASSERT_TRUE(Shows(kStep4));
+    Click(kStep4, IDC_BACK);
+    ASSERT_TRUE(Shows(kStep3));
+    Click(kStep3, IDC_BACK);
+    ASSERT_TRUE(Shows(kStep2));
+    EXPECT_EQ(Address(IDC_IP_ADDRESS), "10.77.0.5");
+    EXPECT_EQ(Address(IDC_SUBNET_MASK), "255.255.0.0");
+    EXPECT_EQ(Address(IDC_GATEWAY), "0.0.0.0");
 
     // Not joined: step 3 joins the PC, through the network key dialog.
     ASSERT_TRUE(Choose("Fresh"));
@@ -187,21 +188,13 @@ TEST_F(AutoStepsTest, NextByHowThePcStandsToTheChosenNetwork) {
 }
 
 TEST_F(AutoStepsTest, StoredProfileJoinsThroughTheNetworkKeyDialog) {
-    ASSERT_TRUE(World("network Stored quality=60 flags=2 auth=2 cipher=257 profile=Stored\n", "join after 1\n"));
+    World("network Stored quality=60 flags=2 auth=2 cipher=257 profile=Stored\n", "join after 1\n");
     Start();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Choose("Stored"));
     Click(kStep2, IDC_NEXT);
     HWND dialog = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (dialog = FindDialogOf(process_.Id(), "Connect")) != nullptr; }));
-    if (!hasAdapter_) {
-        // Without an adapter the PC's address can't come: cancelled, the
-        // step stays and nothing was joined for it.
-        PostMessageA(GetDlgItem(dialog, IDC_CANCEL), BM_CLICK, 0, 0);
-        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
-        EXPECT_TRUE(Shows(kStep2));
-        return;
-    }
     PostMessageA(GetDlgItem(dialog, IDC_CONNECT), BM_CLICK, 0, 0);
     ASSERT_TRUE(Shows(kStep3));
     // Shared key over WEP: both locked in step 3.
@@ -211,16 +204,16 @@ TEST_F(AutoStepsTest, StoredProfileJoinsThroughTheNetworkKeyDialog) {
     EXPECT_FALSE(Enabled(kStep3, IDC_ENCRYPTION_NONE));
     Click(kStep3, IDC_BACK);
     ASSERT_TRUE(Shows(kStep2));
-    EXPECT_EQ(Address(IDC_IP_ADDRESS), adapterAddress_);
-    EXPECT_EQ(Address(IDC_SUBNET_MASK), adapterMask_);
+    EXPECT_EQ(Address(IDC_IP_ADDRESS), "10.77.0.5");
+    EXPECT_EQ(Address(IDC_SUBNET_MASK), "255.255.0.0");
     EXPECT_EQ(Address(IDC_GATEWAY), "0.0.0.0");
 }
 
 TEST_F(AutoStepsTest, SecurityStepTakesTheScannedWpa2NetworkLocked) {
     // Only an entry with other flag bits: its names are taken, and no
     // security check stops step 2.
-    ASSERT_TRUE(World("network Wpa2 quality=70 flags=4 auth=7 cipher=4\n"
-                      "network Ent quality=70 flags=4 auth=6 cipher=4\n"));
+    World("network Wpa2 quality=70 flags=4 auth=7 cipher=4\n"
+                      "network Ent quality=70 flags=4 auth=6 cipher=4\n");
     Start();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Choose("Wpa2"));
