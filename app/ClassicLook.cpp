@@ -21,9 +21,10 @@ SetWindowThemeFn SetWindowThemeEntry() {
 bool UseClassicLook(HWND control) {
     SetWindowThemeFn setTheme = SetWindowThemeEntry();
     if (!setTheme || !control) return false;
-    // Empty application and class names: no theme matches, the control
-    // draws itself the classic way.
-    return SUCCEEDED(setTheme(control, L"", L""));
+    // Names that match no theme class: the control draws itself the
+    // classic way. (A blank rather than the empty text, which some
+    // implementations can't store and so ignore.)
+    return SUCCEEDED(setTheme(control, L" ", L" "));
 }
 
 void UseClassicLook(HWND dialog, std::initializer_list<int> ids) {

@@ -2,6 +2,8 @@
 
 #include "AboutDlg.h"
 #include "ChooseType.h"
+#include "Confirm.h"
+#include "InfraFTP.h"
 #include "InfrasConfig.h"
 #include "InfrasSecurity.h"
 #include "PlaceholderPage.h"
@@ -164,6 +166,10 @@ std::unique_ptr<CChildPage> CZELDlg::MakePage(int slot) {
         return std::make_unique<CInfrasConfig>(*this);
     case kSlotStep3:
         return std::make_unique<CInfrasSecurity>(*this);
+    case kSlotStep4:
+        return std::make_unique<CInfraFTP>(*this);
+    case kSlotStep5:
+        return std::make_unique<CConfirm>(*this);
     default:
         return std::make_unique<CPlaceholderPage>(*this, slot);
     }

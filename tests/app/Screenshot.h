@@ -1,10 +1,11 @@
-// Screenshots of a program's window on the test display.
+// Screenshots of a window of ZEL.exe for looking at by eye, kept in the
+// build's screenshot folder (ZEL_SCREENS_DIR) as <name>.png.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
-// The window as it is on screen, saved as ZEL_SCREENS_DIR/<name>.png by
-// ImageMagick's import; false when it could not be taken.
+// The window's rectangle of the display, taken by ImageMagick; false when
+// no finished picture came.
 bool Screenshot(HWND window, const std::string& name);

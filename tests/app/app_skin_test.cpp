@@ -4,7 +4,7 @@
 // of the main window in each view.
 #include "ChildProcess.h"
 #include "Screenshot.h"
-#include "WinePaths.h"
+#include "WizardWalk.h"
 #include "ZelKit.h"
 #include "ZelWindows.h"
 #include "resource.h"
@@ -133,8 +133,13 @@ TEST_F(ZelSkinTest, ScreenshotOfEachView) {
         {"step4", kStep3, IDC_NEXT, kStep4},
         {"step5", kStep4, IDC_NEXT, kStep5},
     };
+    // Step 4 completes only with a server; the profile is never saved.
+    WizardProfile filled;
     for (const auto& v : tour) {
         SCOPED_TRACE(v.name);
+        if (v.page == kStep4) {
+            ASSERT_TRUE(FillFileServer(main_, false, filled));
+        }
         if (v.button) GoTo(v.page, v.button);
         ASSERT_TRUE(WaitUntil([&] { return ShownPage(main_) == v.shows; }));
         Sleep(700);  // let the new background and the page paint

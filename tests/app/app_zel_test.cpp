@@ -1,9 +1,11 @@
 // ZEL.exe as a user meets it: started from its own folder, driven by the
 // messages a user's clicks produce, its state read back from its windows.
 #include "ChildProcess.h"
-#include "TempFolder.h"
-#include "ZelKit.h"
+#include "ProfileFolderAside.h"
 #include "RemoteControls.h"
+#include "TempFolder.h"
+#include "WizardWalk.h"
+#include "ZelKit.h"
 #include "ZelWindows.h"
 #include "resource.h"
 
@@ -163,12 +165,24 @@ TEST_P(ZelAppTest, ChoosingTheTypeAgainClearsStepFlagsAndSavingEndsTheCreation) 
     EXPECT_EQ(TextOf(PageItem(main_, kStep2, IDC_SSID)).substr(0, 3), "ZEL");
 
     // Through to Save: back in the existing profiles, with nothing in
-    // creation (a question would hold the view in step 1).
-    const int pages[] = {kStep2, kStep3, kStep4, kStep5};
-    for (int page : pages) {
-        ASSERT_TRUE(Shows(page));
-        ClickOnPage(page, IDC_NEXT);
-    }
+    // creation (a question would hold the view in step 1). The profile
+    // goes to a profile folder of the test's own.
+    ProfileFolderAside folder;
+    ASSERT_TRUE(folder.Ready());
+    WizardProfile filled;
+    filled.networkType = 2;
+    ASSERT_TRUE(Shows(kStep2));
+    FillIpConfiguration(main_, 2, filled);
+    ClickOnPage(kStep2, IDC_NEXT);
+    ASSERT_TRUE(Shows(kStep3));
+    FillSecurity(main_, filled);
+    ClickOnPage(kStep3, IDC_NEXT);
+    ASSERT_TRUE(Shows(kStep4));
+    ASSERT_TRUE(FillFileServer(main_, true, filled));
+    ClickOnPage(kStep4, IDC_NEXT);
+    ASSERT_TRUE(Shows(kStep5));
+    FillProfileName(main_, "Saved");
+    ClickOnPage(kStep5, IDC_NEXT);
     ASSERT_TRUE(Shows(kExisting));
     Click(main_, IDC_CREATE_PROFILE);
     ASSERT_TRUE(Shows(kStep1));

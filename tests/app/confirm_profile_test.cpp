@@ -1,5 +1,6 @@
 // What step 5 shows and writes for the wizard's fields.
 #include "ConfirmProfile.h"
+#include "WizardSample.h"
 
 #include <gtest/gtest.h>
 
@@ -7,29 +8,6 @@
 #include <vector>
 
 namespace {
-
-WizardProfile Manual() {
-    WizardProfile w;
-    w.networkType = 3;
-    w.ipAuto = 0;
-    w.ssid = "Office";
-    w.ipAddress = "192.168.1.100";
-    w.subnetMask = "255.255.255.0";
-    w.gateway = "192.168.1.254";
-    w.rfChannel = "0";
-    w.security = "WPA2-Personal";
-    w.encryption = "AES";
-    w.key = "Secret12";
-    w.keyType = "ASCII";
-    w.securityCode = 5;
-    w.encryptionCode = 3;
-    w.keyTypeCode = 1;
-    w.ftpServer = 0;
-    w.serverIp = "192.168.1.99";
-    w.serverPort = "8000";
-    w.uploadPath = "C:\\Received\\";
-    return w;
-}
 
 std::string ValueOf(const std::vector<ProfileRow>& rows, const std::string& label) {
     for (const auto& row : rows)
@@ -53,7 +31,7 @@ TEST(ConfirmProfileTest, RowsByNetworkType) {
         {2, 1, "Ad-hoc", true},  // ad-hoc whatever the addressing flag says
     };
     for (const auto& c : cases) {
-        WizardProfile w = Manual();
+        WizardProfile w = CompletedWizard(3, 0);
         w.networkType = c.networkType;
         w.ipAuto = c.ipAuto;
         w.rfChannel = "6";
@@ -77,11 +55,11 @@ TEST(ConfirmProfileTest, RowsShowTheWizardsNames) {
     const NameCase cases[] = {
         {"WPA2-Personal", "WPA2-PSK"}, {"WPA-Personal", "WPA-PSK"}, {"open", "open"}, {"Shared", "Shared"}};
     for (const auto& c : cases) {
-        WizardProfile w = Manual();
+        WizardProfile w = CompletedWizard(3, 0);
         w.security = c.security;
         EXPECT_EQ(ValueOf(ConfirmRows(w), "Security"), c.shown);
     }
-    WizardProfile w = Manual();
+    WizardProfile w = CompletedWizard(3, 0);
     w.encryption = "none";
     w.keyType = "";
     w.key = "";
@@ -112,7 +90,7 @@ TEST(ConfirmProfileTest, FileTextByNetworkTypeAndServer) {
                   "192.168.1.254;1;8000;6;"},
     };
     for (const auto& c : cases) {
-        WizardProfile w = Manual();
+        WizardProfile w = CompletedWizard(3, 0);
         w.networkType = c.networkType;
         w.ipAuto = c.ipAuto;
         w.ftpServer = c.ftpServer;
