@@ -42,7 +42,6 @@ CInfraFTP::CInfraFTP(CZELDlg& main)
 BOOL CInfraFTP::OnInitDialog() {
     const WizardProfile& w = main_.Wizard();
     UseClassicLook(Hwnd(), {IDC_SERVER_KIT, IDC_SERVER_FTP, IDC_ANONYMOUS, IDC_SETTING_FRAME, IDC_TIPS_FRAME});
-    SendMessageA(Item(IDC_SERVER_PORT), EM_SETLIMITTEXT, 5, 0);
 
     if (networkType_ == kInfrastructure) SetItemText(IDC_TITLE, "Infrastructure");
     if (networkType_ == kAdhoc) SetItemText(IDC_TITLE, "Ad-hoc");

@@ -9,6 +9,9 @@
 #include <cstring>
 
 bool GuidFromText(const std::string& text, GUID* guid) {
+    // An empty text (no interface) is no GUID, though the platform would
+    // read it as the nil one.
+    if (text.empty()) return false;
     std::string copy = text;
     return UuidFromStringA(reinterpret_cast<RPC_CSTR>(&copy[0]), guid) == RPC_S_OK;
 }

@@ -5,28 +5,6 @@
 
 namespace {
 
-bool CopyTree(const std::string& from, const std::string& to) {
-    if (!CreateDirectoryA(to.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return false;
-    WIN32_FIND_DATAA entry;
-    HANDLE find = FindFirstFileA((from + "\\*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) return false;
-    bool ok = true;
-    do {
-        std::string name = entry.cFileName;
-        if (name == "." || name == "..") continue;
-        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            ok = CopyTree(from + "\\" + name, to + "\\" + name) && ok;
-        else
-            ok = CopyFileA((from + "\\" + name).c_str(), (to + "\\" + name).c_str(), FALSE) && ok;
-    } while (FindNextFileA(find, &entry));
-    FindClose(find);
-    return ok;
-}
-
-bool CopyInto(const std::string& unixFile, const std::string& folder, const char* name) {
-    return CopyFileA(WinPathOf(unixFile).c_str(), (folder + "\\" + name).c_str(), FALSE) != FALSE;
-}
-
 struct MainSearch {
     DWORD pid;
     HWND found;

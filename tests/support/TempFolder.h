@@ -21,6 +21,8 @@ private:
 
 // Deletes a folder and everything in it; true when it is gone.
 bool RemoveTree(const std::string& path);
+// Copies a folder and everything in it into `to` (made when missing).
+bool CopyTree(const std::string& from, const std::string& to);
 // Whole contents of a file, or false when it can't be read.
 bool ReadWholeFile(const std::string& path, std::string* bytes);
 bool WriteWholeFile(const std::string& path, const std::string& bytes);

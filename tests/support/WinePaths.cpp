@@ -17,3 +17,7 @@ std::string ExeFolder() {
     size_t slash = folder.find_last_of('\\');
     return slash == std::string::npos ? std::string(".") : folder.substr(0, slash);
 }
+
+bool CopyInto(const std::string& unixFile, const std::string& folder, const char* name) {
+    return CopyFileA(WinPathOf(unixFile).c_str(), (folder + "\\" + name).c_str(), FALSE) != FALSE;
+}

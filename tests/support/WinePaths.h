@@ -9,3 +9,6 @@ std::string WinPathOf(const std::string& unixPath);
 
 // The folder that holds the running test program, without a trailing "\".
 std::string ExeFolder();
+
+// Copies a build output (a Unix path) into `folder` as `name`.
+bool CopyInto(const std::string& unixFile, const std::string& folder, const char* name);
