@@ -13,8 +13,7 @@ const char kServiceName[] = "WZCSVC";
 }  // namespace
 
 bool StageSimulatedWifi(const std::string& kitFolder) {
-    return CopyFileA(WinPathOf(ZEL_WLAN_SIM).c_str(), (kitFolder + "\\wlanapi.dll").c_str(), FALSE) &&
-           CopyFileA(WinPathOf(ZEL_PROFILE_TEMPLATE).c_str(), (kitFolder + "\\Profile.xml").c_str(), FALSE);
+    return CopyInto(ZEL_WLAN_SIM, kitFolder, "wlanapi.dll") && CopyInto(ZEL_PROFILE_TEMPLATE, kitFolder, "Profile.xml");
 }
 
 namespace {
