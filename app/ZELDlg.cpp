@@ -3,6 +3,7 @@
 #include "AboutDlg.h"
 #include "ChooseType.h"
 #include "Confirm.h"
+#include "ExistingFile.h"
 #include "InfraFTP.h"
 #include "InfrasConfig.h"
 #include "InfrasSecurity.h"
@@ -166,6 +167,8 @@ std::unique_ptr<CChildPage> CZELDlg::MakePage(int slot) {
         return std::make_unique<CInfrasConfig>(*this);
     case kSlotStep3:
         return std::make_unique<CInfrasSecurity>(*this);
+    case kSlotExisting:
+        return std::make_unique<CExistingFile>(*this);
     case kSlotStep4:
         return std::make_unique<CInfraFTP>(*this);
     case kSlotStep5:

@@ -104,7 +104,9 @@ cd "$folder"   # the application loads its cursor from its working folder
 if [ "$headless" = 0 ]; then
   say "ZEL.exe runs on $DISPLAY: create a profile (kit's own server, server IP 127.0.0.1, port 8000),"
   say "export it to the transmitter and press Test; close ZEL.exe or press Ctrl-C to end"
-  wine ZEL.exe </dev/null || true
+  # In the background, so that Ctrl-C reaches the clean-up at once.
+  wine ZEL.exe </dev/null &
+  wait $! || true
   exit 0
 fi
 
@@ -128,6 +130,7 @@ drive_step() {
 
 if [ -n "$drive" ]; then
   appdata=$(winepath -u "$(wine cmd /c echo %APPDATA% </dev/null 2>/dev/null | tr -d '\r')" 2>/dev/null)
+  appdata=${appdata/#"$prefix/dosdevices/c:"/"$prefix/drive_c"}
   profiles="${appdata%/}/Pelu/ZEL/Profile"
   mkdir -p "$profiles"
   printf '%s' "$profile" >"$profiles/ZELDemo.txt"

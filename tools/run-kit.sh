@@ -28,5 +28,9 @@ headless=(--headless)
 if [ "${ZEL_RUN_KIT_HEADLESS:-}" != 1 ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   headless=()
 fi
+# Headless, ZEL.exe's windows are driven by kit_drive (a test tool of the
+# Windows build).
+drive="$build/win32/tests/installer/kit_drive.exe"
+if [ ${#headless[@]} -gt 0 ] && [ -f "$drive" ]; then headless+=(--drive "$drive"); fi
 exec bash "$root/tools/run-kit-road.sh" --setup "$root/dist/setup.exe" \
   --vtx "$build/native/tools/vtx/vtx" --work "$build/run-kit" "${headless[@]}"

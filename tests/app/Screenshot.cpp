@@ -34,3 +34,12 @@ bool Screenshot(HWND window, const std::string& name) {
     }, 30000);
     return done && MoveFileExA(WinPathOf(part).c_str(), WinPathOf(png).c_str(), MOVEFILE_REPLACE_EXISTING);
 }
+
+COLORREF ScreenColor(HWND window, int x, int y) {
+    POINT pt = {x, y};
+    ClientToScreen(window, &pt);
+    HDC screen = GetDC(nullptr);
+    COLORREF color = GetPixel(screen, pt.x, pt.y);
+    ReleaseDC(nullptr, screen);
+    return color;
+}

@@ -9,3 +9,6 @@
 // The window's rectangle of the display, taken by ImageMagick; false when
 // no finished picture came.
 bool Screenshot(HWND window, const std::string& name);
+
+// The colour on the display at a point of the window's client area.
+COLORREF ScreenColor(HWND window, int x, int y);

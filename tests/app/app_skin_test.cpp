@@ -28,16 +28,6 @@ RECT RegionBox(HWND window) {
     return box;
 }
 
-// The colour on screen at a point of the window's client area.
-COLORREF ScreenColor(HWND window, int x, int y) {
-    POINT pt = {x, y};
-    ClientToScreen(window, &pt);
-    HDC screen = GetDC(nullptr);
-    COLORREF color = GetPixel(screen, pt.x, pt.y);
-    ReleaseDC(nullptr, screen);
-    return color;
-}
-
 // Where the background picture is dark (the title band): a plain dialog
 // background there is the system's face colour.
 const int kProbeX = 300, kProbeY = 20;

@@ -12,6 +12,7 @@
 
 #include "ChildProcess.h"
 #include "LinkFrames.h"
+#include "PortWait.h"
 #include "ReceivingServerStub.h"
 #include "RecordingWindow.h"
 #include "TempFolder.h"
@@ -437,21 +438,6 @@ TEST_F(TransmitterLink, LinkTestReportsWhatWentWrong) {
 }
 
 #ifdef ZEL_RECEIVER_DIR
-// True once a program listens on the UDP port (without taking it).
-bool WaitForUdpPort(unsigned short port, DWORD timeoutMs) {
-    for (DWORD waited = 0; waited < timeoutMs; waited += 200) {
-        std::vector<char> buffer(64 * 1024);
-        ULONG size = static_cast<ULONG>(buffer.size());
-        if (GetUdpTable(reinterpret_cast<MIB_UDPTABLE*>(buffer.data()), &size, FALSE) == NO_ERROR) {
-            const MIB_UDPTABLE* table = reinterpret_cast<const MIB_UDPTABLE*>(buffer.data());
-            for (DWORD i = 0; i < table->dwNumEntries; ++i)
-                if (ntohs(static_cast<u_short>(table->table[i].dwLocalPort)) == port) return true;
-        }
-        Sleep(200);
-    }
-    return false;
-}
-
 // The whole road of one image: the transmitter announces it, the notify
 // listener starts the receiving server, and the server stores the file in
 // the folder of the profile.

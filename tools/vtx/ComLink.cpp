@@ -21,6 +21,41 @@ bool MakeRaw(int fd) {
     return tcsetattr(fd, TCSANOW, &settings) == 0;
 }
 
+// A line the transmitter does not speak, so that settings read back later
+// are known to come from the PC.
+bool StartAwayFromDeviceSettings(int fd) {
+    termios settings;
+    if (tcgetattr(fd, &settings) != 0) return false;
+    cfsetispeed(&settings, B9600);
+    cfsetospeed(&settings, B9600);
+    settings.c_cflag |= CSTOPB;
+    settings.c_iflag |= INPCK;
+    return tcsetattr(fd, TCSANOW, &settings) == 0;
+}
+
+int BaudOf(speed_t speed) {
+    switch (speed) {
+    case B1200: return 1200;
+    case B2400: return 2400;
+    case B4800: return 4800;
+    case B9600: return 9600;
+    case B19200: return 19200;
+    case B38400: return 38400;
+    case B57600: return 57600;
+    case B115200: return 115200;
+    default: return -1;
+    }
+}
+
+int DataBitsOf(tcflag_t cflag) {
+    switch (cflag & CSIZE) {
+    case CS5: return 5;
+    case CS6: return 6;
+    case CS7: return 7;
+    default: return 8;
+    }
+}
+
 std::string LinkTarget(const std::string& link) {
     char target[512];
     const ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
@@ -60,7 +95,7 @@ bool ComLink::Open(const std::string& prefix, int comNumber, std::string& error)
     }
     slavePath_ = ptsname(master_);
     slave_ = open(slavePath_.c_str(), O_RDWR | O_NOCTTY);
-    if (slave_ < 0 || !MakeRaw(slave_) || !MakeRaw(master_)) {
+    if (slave_ < 0 || !MakeRaw(slave_) || !MakeRaw(master_) || !StartAwayFromDeviceSettings(slave_)) {
         error = "pty settings: " + std::string(std::strerror(errno));
         Close();
         return false;
@@ -98,4 +133,15 @@ bool ComLink::Write(const std::string& bytes, int waitMs) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+std::string ComLink::LineSettings() const {
+    termios settings;
+    if (slave_ < 0 || tcgetattr(slave_, &settings) != 0) return "unknown";
+    const bool parity = (settings.c_cflag & PARENB) || (settings.c_iflag & INPCK);
+    const char* parityText = !parity ? "none" : !(settings.c_cflag & PARENB) ? "checked"
+                             : (settings.c_cflag & PARODD) ? "odd" : "even";
+    return "baud=" + std::to_string(BaudOf(cfgetospeed(&settings))) +
+           " data=" + std::to_string(DataBitsOf(settings.c_cflag)) + " parity=" + parityText +
+           " stop=" + ((settings.c_cflag & CSTOPB) ? "2" : "1");
 }

@@ -25,6 +25,15 @@ public:
     // a full pty for good.
     bool Write(const std::string& bytes, int waitMs = -1);
 
+    // The line settings the PC's serial driver last gave the port, as this
+    // end reads them from the pty: "baud=38400 data=8 parity=none stop=1".
+    // Each open starts the line away from those values (9600 baud, two stop
+    // bits, parity checked), so what is read back was set by the PC. The
+    // pty itself always holds 8 data bits and no parity flag; the parity
+    // shown is the input parity check that Wine's serial driver turns off
+    // for "no parity" and on for any other.
+    std::string LineSettings() const;
+
 private:
     int master_ = -1;
     int slave_ = -1;  // kept open so the master never sees a hang-up between PC opens

@@ -7,8 +7,9 @@
 //       also take line commands on 127.0.0.1:PORT (0: any free port, written
 //       to the ready file as "control PORT"):
 //         attach <device options>   detach   stored   store <hex>
-//         received   clear   trial   quit
-//       each answered with one line "ok ..." or "error ...". "trial" runs
+//         received   clear   line   trial   quit
+//       each answered with one line "ok ..." or "error ...". "line" gives
+//       the line settings the PC gave the port (see ComLink.h); "trial" runs
 //       the network half of a link test with the stored profile at once
 //       and answers with its result lines joined by blanks.
 //   --keep-sent FILE   each image sent to a receiving server is also
@@ -135,6 +136,7 @@ public:
     }
 
     int Fd() const { return link_.IsOpen() ? link_.Fd() : -1; }
+    std::string LineSettings() const { return link_.IsOpen() ? link_.LineSettings() : "unknown"; }
     VirtualTransmitter& Transmitter() { return transmitter_; }
 
 private:
@@ -164,6 +166,7 @@ std::string Command(Device& device, const std::string& line, bool& quit) {
         return device.Transmitter().StoreProfile(bytes) ? "ok" : "error store not written";
     }
     if (verb == "received") return "ok " + device.Transmitter().ReceivedLog();
+    if (verb == "line") return "ok " + device.LineSettings();
     if (verb == "clear") {
         device.Transmitter().ClearLog();
         return "ok";
