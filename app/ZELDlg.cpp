@@ -5,6 +5,8 @@
 #include "Confirm.h"
 #include "ExistingFile.h"
 #include "InfraFTP.h"
+#include "InfrasConfig.h"
+#include "InfrasSecurity.h"
 #include "PlaceholderPage.h"
 #include "resource.h"
 
@@ -161,6 +163,10 @@ std::unique_ptr<CChildPage> CZELDlg::MakePage(int slot) {
     switch (slot) {
     case kSlotStep1:
         return std::make_unique<CChooseType>(*this);
+    case kSlotStep2:
+        return std::make_unique<CInfrasConfig>(*this);
+    case kSlotStep3:
+        return std::make_unique<CInfrasSecurity>(*this);
     case kSlotExisting:
         return std::make_unique<CExistingFile>(*this);
     case kSlotStep4:

@@ -2,6 +2,7 @@
 // messages a user's clicks produce, its state read back from its windows.
 #include "ChildProcess.h"
 #include "ProfileFolderAside.h"
+#include "RemoteControls.h"
 #include "TempFolder.h"
 #include "WizardWalk.h"
 #include "ZelKit.h"
@@ -49,9 +50,6 @@ protected:
         return Shows(kStep2);
     }
 
-    // Text of the stand-in page that shows the wizard's fields.
-    std::string PageState(int page) { return TextOf(PageItem(main_, page, IDC_PLACEHOLDER_STATE)); }
-
     ZelKit kit_{GetParam() ? KitParts{true, true, true} : KitParts{}};
     ChildProcess process_;
     HWND main_ = nullptr;
@@ -84,10 +82,10 @@ TEST_P(ZelAppTest, StartOfStepOneSetsTheNetworkTypeAndOpensStepTwo) {
     struct Case {
         int startButton;
         const char* title;
-        const char* networkType;
+        bool offersAuto;
     } cases[] = {
-        {IDC_START_INFRASTRUCTURE, "Infrastructure", "networkType=3"},
-        {IDC_START_ADHOC, "Ad-hoc", "networkType=2"},
+        {IDC_START_INFRASTRUCTURE, "Infrastructure", true},
+        {IDC_START_ADHOC, "Ad-hoc", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -103,7 +101,8 @@ TEST_P(ZelAppTest, StartOfStepOneSetsTheNetworkTypeAndOpensStepTwo) {
         ASSERT_TRUE(Shows(kStep2));
         EXPECT_EQ(GetDlgItem(main_, kStep1), nullptr) << "step 1 must be destroyed, not hidden";
         EXPECT_EQ(TextOf(PageItem(main_, kStep2, IDC_TITLE)), c.title);
-        EXPECT_NE(PageState(kStep2).find(c.networkType), std::string::npos) << PageState(kStep2);
+        // Only infrastructure offers the choice between Auto and Manual.
+        EXPECT_EQ(IsWindowVisible(PageItem(main_, kStep2, IDC_IP_AUTO)) != FALSE, c.offersAuto);
 
         // Back to the existing profiles, confirming the question step 2 brings.
         Click(main_, IDC_EXISTING_PROFILES);
@@ -146,22 +145,24 @@ TEST_P(ZelAppTest, LeavingTheWizardAsksOnlyOnceStepTwoWasShown) {
 }
 
 TEST_P(ZelAppTest, ChoosingTheTypeAgainClearsStepFlagsAndSavingEndsTheCreation) {
+    // A name of the user's own in step 2: kept while going back, because
+    // the step was completed.
     ASSERT_TRUE(OpenStep2(IDC_START_INFRASTRUCTURE));
-    EXPECT_NE(PageState(kStep2).find("ipStepDone=0"), std::string::npos);
+    ASSERT_TRUE(TypeInto(PageItem(main_, kStep2, IDC_SSID), "Kept"));
     ClickOnPage(kStep2, IDC_NEXT);
     ASSERT_TRUE(Shows(kStep3));
-    EXPECT_NE(PageState(kStep3).find("ipStepDone=1"), std::string::npos);
-
-    // Back twice and a new choice: step 2 opens with its defaults again.
     ClickOnPage(kStep3, IDC_BACK);
     ASSERT_TRUE(Shows(kStep2));
-    EXPECT_NE(PageState(kStep2).find("ipStepDone=1"), std::string::npos) << "kept while going back";
+    EXPECT_EQ(TextOf(PageItem(main_, kStep2, IDC_SSID)), "Kept") << "kept while going back";
+
+    // Back once more and a new choice: step 2 opens with its defaults (a
+    // proposed name) again.
     ClickOnPage(kStep2, IDC_BACK);
     ASSERT_TRUE(Shows(kStep1));
     ClickOnPage(kStep1, IDC_START_ADHOC);
     ASSERT_TRUE(Shows(kStep2));
-    EXPECT_NE(PageState(kStep2).find("networkType=2\r\nipAuto=1\r\nipStepDone=0"), std::string::npos)
-        << PageState(kStep2);
+    EXPECT_EQ(TextOf(PageItem(main_, kStep2, IDC_TITLE)), "Ad-hoc");
+    EXPECT_EQ(TextOf(PageItem(main_, kStep2, IDC_SSID)).substr(0, 3), "ZEL");
 
     // Through to Save: back in the existing profiles, with nothing in
     // creation (a question would hold the view in step 1). The profile
