@@ -64,7 +64,14 @@ TEST_F(ExistingPage, ListsTheProfilesInOrderAndShowsTheOneClicked) {
     }
     for (int id : kAllButtons) EXPECT_TRUE(Enabled(id)) << id;
     EXPECT_TRUE(Details().empty());
-    EXPECT_TRUE(Screenshot(main_, "existing-profiles"));
+    // The seven buttons are the tooltip's tools (a popup, owned by the
+    // page's top-level window).
+    HWND tip = FindWindowExA(nullptr, nullptr, TOOLTIPS_CLASSA, nullptr);
+    while (tip && GetWindow(tip, GW_OWNER) != main_) tip = FindWindowExA(nullptr, tip, TOOLTIPS_CLASSA, nullptr);
+    ASSERT_NE(tip, nullptr);
+    DWORD_PTR tools = 0;
+    SendMessageTimeoutA(tip, TTM_GETTOOLCOUNT, 0, 0, SMTO_ABORTIFHUNG, 5000, &tools);
+    EXPECT_EQ(tools, 7u);
 
     const struct {
         int row;
@@ -92,6 +99,7 @@ TEST_F(ExistingPage, ListsTheProfilesInOrderAndShowsTheOneClicked) {
     PostClick(Control(IDC_PROFILE_LIST), 100, 150);
     Sleep(500);
     EXPECT_EQ(Details(), before);
+    EXPECT_TRUE(Screenshot(main_, "existing-profiles"));
 }
 
 TEST_F(ExistingPage, EmptyFolderLeavesOnlyImportAndTest) {
@@ -270,6 +278,7 @@ TEST_F(ExistingPage, ExportSendsTheProfileAndRunsTenTicks) {
     EXPECT_TRUE(Box("", "Export to ZEL904 ok!"));
     EXPECT_TRUE(NormalView());
 
+    EXPECT_EQ(TextOf(Control(IDC_PORT_NUMBER)), "9");
     EXPECT_EQ(vtx_.Received(), "3 1:" + std::to_string(full.size()));
     EXPECT_EQ(vtx_.Stored(), full);
     std::printf("export sent: %s\n", full.c_str());
