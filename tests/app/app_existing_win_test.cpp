@@ -7,7 +7,7 @@
 
 #include "ChildProcess.h"
 #include "ExistingPageTest.h"
-#include "PortWait.h"
+#include "NotifyListener.h"
 #include "RemoteListView.h"
 #include "Screenshot.h"
 #include "TempFolder.h"
@@ -316,13 +316,9 @@ TEST_F(ExistingPage, FailedExportReturnsToTheButtons) {
 #ifdef ZEL_RECEIVER_DIR
 TEST_F(ExistingPage, LinkTestThroughTheReceivingPrograms) {
     TempFolder received("rx");
-    std::string upload = received.Path();
-    for (char& c : upload)
-        if (c == '\\') c = '/';
-    const std::string receiverDir = WinPathOf(ZEL_RECEIVER_DIR);
-    ChildProcess notify;
-    ASSERT_TRUE(notify.Start("\"" + receiverDir + "\\RcvNotify.exe\"", receiverDir.c_str(), true));
-    ASSERT_TRUE(WaitForUdpPort(8001, 30000)) << "RcvNotify does not listen";
+    const std::string upload = WithForwardSlashes(received.Path());
+    NotifyListener notify(ZEL_RECEIVER_DIR);
+    ASSERT_TRUE(notify.Listening()) << "RcvNotify does not listen";
 
     ASSERT_TRUE(folder_.WriteProfile("Office", kOffice));
     ASSERT_TRUE(folder_.WriteOrder({"Office"}));
@@ -358,8 +354,7 @@ TEST_F(ExistingPage, LinkTestThroughTheReceivingPrograms) {
     EXPECT_TRUE(Box("ZEL Transmitter inside setting", text));
     std::printf("link test report:\n%s\n", text.c_str());
     EXPECT_TRUE(NormalView());
-    notify.Kill();
-    KillProcessesNamed("PlRcv.exe");
+    notify.Stop();
     std::string stored;
     ASSERT_TRUE(ReadWholeFile(received / "TestImg.jpg", &stored));
     EXPECT_EQ(stored.size(), 2048u);

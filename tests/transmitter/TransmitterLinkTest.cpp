@@ -12,7 +12,7 @@
 
 #include "ChildProcess.h"
 #include "LinkFrames.h"
-#include "PortWait.h"
+#include "NotifyListener.h"
 #include "ReceivingServerStub.h"
 #include "RecordingWindow.h"
 #include "TempFolder.h"
@@ -443,13 +443,9 @@ TEST_F(TransmitterLink, LinkTestReportsWhatWentWrong) {
 // the folder of the profile.
 TEST_F(TransmitterLink, LinkTestThroughTheReceivingPrograms) {
     TempFolder folder("rx");
-    std::string upload = folder.Path();
-    for (char& c : upload)
-        if (c == '\\') c = '/';
-    const std::string receiverDir = WinPathOf(ZEL_RECEIVER_DIR);
-    ChildProcess notify;
-    ASSERT_TRUE(notify.Start("\"" + receiverDir + "\\RcvNotify.exe\"", receiverDir.c_str(), true));
-    ASSERT_TRUE(WaitForUdpPort(8001, 30000)) << "RcvNotify does not listen";
+    const std::string upload = WithForwardSlashes(folder.Path());
+    NotifyListener notify(ZEL_RECEIVER_DIR);
+    ASSERT_TRUE(notify.Listening()) << "RcvNotify does not listen";
 
     // The server is started on the announcement; the transmitter keeps
     // trying to connect meanwhile.
@@ -457,8 +453,7 @@ TEST_F(TransmitterLink, LinkTestThroughTheReceivingPrograms) {
     ASSERT_TRUE(vtx_.Store("3;Office;0.0.0.0;;;127.0.0.1;" + upload + ";K;Office;5;3;1;0.0.0.0;0.0.0.0;0;8000;"));
     RecordingWindow window;
     RunLinkTest(window);
-    notify.Kill();
-    KillProcessesNamed("PlRcv.exe");
+    notify.Stop();
 
     ASSERT_EQ(window.messages.size(), 1u) << Messages(window);
     EXPECT_EQ(window.messages[0].text,
