@@ -25,7 +25,11 @@ const char kSecurityCaption[] = "Security Setting Error";
 class AutoStepsTest : public NetworkStepsTest {
 protected:
     void SetUp() override {
+#ifdef ZEL_SKIN_LIBRARY
+        StageKit(KitParts{true, true, true});  // the whole kit, for the screenshots
+#else
         StageKit(KitParts{});
+#endif
         if (HasFatalFailure()) return;
         guid_ = AdapterGuid(kAdapter);
         ASSERT_FALSE(guid_.empty()) << "no adapter " << kAdapter << ": run through in-wifi-netns.sh";
@@ -85,7 +89,7 @@ TEST_F(AutoStepsTest, ListShowsEachNetworkOfTheTypeOnceAndKeepsNamesItFound) {
         EXPECT_EQ(rows[i].status, expected[i].status) << i;
         EXPECT_EQ(rows[i].qualityImage, expected[i].icon) << i;
     }
-    EXPECT_TRUE(ScreenshotOf(kStep2, "step2-auto-plain"));
+    EXPECT_TRUE(ScreenshotOf(kStep2, "step2-auto"));
 
     // A later refresh lists what the earlier ones found, gone or not.
     World("network Newer quality=55\nnetwork home quality=70\n");
@@ -185,6 +189,30 @@ TEST_F(AutoStepsTest, NextByHowThePcStandsToTheChosenNetwork) {
     PostMessageA(GetDlgItem(dialog, IDC_CANCEL), BM_CLICK, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
     EXPECT_TRUE(Shows(kStep3)) << "cancelled: the step stays open";
+
+    // Once the network takes the PC: the profile written from the key and
+    // the scanned security, the PC's address stored, and no dialog the
+    // next time through.
+    World("network Fresh quality=40 flags=0 auth=1 cipher=257\n", "join after 1\n");
+    Click(kStep3, IDC_NEXT);
+    ASSERT_TRUE(WaitUntil([&] { return (dialog = FindDialogOf(process_.Id(), "Connect")) != nullptr; }));
+    PostMessageA(GetDlgItem(dialog, IDC_CONNECT), BM_CLICK, 0, 0);
+    ASSERT_TRUE(Shows(kStep4));
+    std::vector<std::string> documents = world_.StoredDocuments();
+    ASSERT_EQ(documents.size(), 1u);
+    for (const char* element : {"<authentication>open</authentication>", "<encryption>WEP</encryption>",
+                                "<keyMaterial>ABCDEF0123</keyMaterial>", "<name>Fresh</name>"})
+        EXPECT_NE(documents[0].find(element), std::string::npos) << element << " in\n" << documents[0];
+    Click(kStep4, IDC_BACK);
+    ASSERT_TRUE(Shows(kStep3));
+    Click(kStep3, IDC_NEXT);
+    EXPECT_TRUE(Shows(kStep4)) << "joined: step 3 goes on by itself";
+    Click(kStep4, IDC_BACK);
+    ASSERT_TRUE(Shows(kStep3));
+    Click(kStep3, IDC_BACK);
+    ASSERT_TRUE(Shows(kStep2));
+    EXPECT_EQ(Address(IDC_IP_ADDRESS), "10.77.0.5");
+    EXPECT_EQ(Address(IDC_SUBNET_MASK), "255.255.0.0");
 }
 
 TEST_F(AutoStepsTest, StoredProfileJoinsThroughTheNetworkKeyDialog) {
@@ -227,7 +255,7 @@ TEST_F(AutoStepsTest, SecurityStepTakesTheScannedWpa2NetworkLocked) {
     }
     EXPECT_TRUE(Checked(Control(kStep3, IDC_KEY_HEX)));
     EXPECT_EQ(Text(kStep3, IDC_SECURITY_TIPS_TEXT), kWpaHexTip);
-    EXPECT_TRUE(ScreenshotOf(kStep3, "step3-auto-plain"));
+    EXPECT_TRUE(ScreenshotOf(kStep3, "step3-auto"));
 
     const std::string hex64(64, 'A');
     struct Case {
