@@ -392,9 +392,5 @@ bool CInfrasConfig::JoinWithStoredProfileDialog(const std::string& ssid, std::st
     request.storedProfile = true;
     request.ssid = ssid;
     request.networkType = networkType_;
-    CPassword dialog(request);
-    if (dialog.DoModal(Hwnd()) != IDOK) return false;
-    *address = dialog.Address();
-    *mask = dialog.Mask();
-    return true;
+    return JoinThroughKeyDialog(Hwnd(), request, address, mask);
 }
