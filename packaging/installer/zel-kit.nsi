@@ -85,6 +85,7 @@ Var FailText    ; what went wrong, for the closing message
 
 !macro DEFINE_HELPERS prefix
   ; Appends the text on the stack to the log and to the details list.
+  ; Clears the error flag: log before a step, test the flag right after it.
   Function ${prefix}WriteLog
     Exch $0
     Push $1
@@ -308,9 +309,14 @@ Var FailText    ; what went wrong, for the closing message
 
 Function .onInit
   SetShellVarContext all
+  StrCpy $0 fits
   ${IfNot} ${AtLeastWinXP}
-  ${OrIf} ${IsWinXP}
+    StrCpy $0 older
+  ${ElseIf} ${IsWinXP}
   ${AndIfNot} ${AtLeastServicePack} 3
+    StrCpy $0 older
+  ${EndIf}
+  ${If} $0 == older
     MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} needs Windows XP with Service Pack 3 or a later Windows." /SD IDOK
     SetErrorLevel ${EXIT_REFUSED}
     Quit

@@ -53,3 +53,19 @@ bool ProfileFolderAside::Remove() const {
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return DeleteFileA(folder_.c_str()) != FALSE;
     return RemoveTree(folder_);
 }
+
+std::vector<std::string> ProfileFolderAside::OrderEntries() const {
+    std::string text;
+    if (!ReadWholeFile(OrderFile(), &text)) return {"<none>"};
+    std::vector<std::string> entries;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (!line.empty()) entries.push_back(line);
+        start = end + 1;
+    }
+    return entries;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class ProfileFolderAside {
 public:
@@ -19,6 +20,9 @@ public:
     const std::string& Folder() const { return folder_; }
     std::string operator/(const std::string& name) const { return folder_ + "\\" + name; }
     std::string OrderFile() const { return *this / "sort.ini"; }
+    // The order file's entries, top first, whatever line ends it was
+    // written with; "<none>" alone when it can't be read.
+    std::vector<std::string> OrderEntries() const;
     // Makes the folder (and the levels above it) as the application would.
     bool Make() const;
     // Removes the folder with everything in it.

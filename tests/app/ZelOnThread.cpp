@@ -135,7 +135,8 @@ testing::AssertionResult ZelOnThread::BoxAnswered(const char* caption, int butto
     const DWORD self = GetCurrentProcessId();
     HWND box = nullptr;
     if (!WaitUntil([&] { return (box = MessageBoxOf(self, caption)) != nullptr; }, timeoutMs))
-        return testing::AssertionFailure() << "no \"" << caption << "\" box within " << timeoutMs << " ms";
+        return testing::AssertionFailure() << "no \"" << (caption ? caption : "(any caption)") << "\" box within "
+                                           << timeoutMs << " ms";
     *text = MessageTextOf(box);
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
     WaitUntil([&] { return !IsWindow(box); }, timeoutMs);

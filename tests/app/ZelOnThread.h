@@ -44,8 +44,8 @@ public:
     void Type(int page, int id, const std::string& text);
     void Click(int page, int id);
 
-    // The message box with `caption` shown by this process, read and
-    // pressed with `button`; its text, or a failure when none came.
+    // The message box with `caption` (null: any) shown by this process,
+    // read and pressed with `button`; its text, or a failure when none came.
     testing::AssertionResult BoxAnswered(const char* caption, int button, std::string* text,
                                          DWORD timeoutMs = 10000);
     // Waits until the window's thread has handled everything posted so far

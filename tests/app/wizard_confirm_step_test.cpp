@@ -187,8 +187,7 @@ TEST_F(ConfirmStepTest, SaveWritesTheProfileOnTopOfTheOrderAndResetsTheWizard) {
     ASSERT_TRUE(folder_.Make());
     ASSERT_TRUE(WriteWholeFile(folder_ / "Old.txt", "3;Old;0.0.0.0;;;1.1.1.1;;;Old;0;0;2;0.0.0.0;0.0.0.0;0;8000;"));
     ASSERT_TRUE(WriteWholeFile(folder_.OrderFile(), "Old.txt\n"));
-    // Written in text mode: each line ends in CR LF on disk.
-    std::string order = "Old.txt\r\n";
+    std::vector<std::string> order = {"Old.txt"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(Open(c.fields));
@@ -196,8 +195,8 @@ TEST_F(ConfirmStepTest, SaveWritesTheProfileOnTopOfTheOrderAndResetsTheWizard) {
         Save(c.name);
         ASSERT_TRUE(Saved());
         EXPECT_EQ(Bytes(folder_ / (std::string(c.name) + ".txt")), WriterBytes(c.fields));
-        order = std::string(c.name) + ".txt\r\n" + order;
-        EXPECT_EQ(Bytes(folder_.OrderFile()), order);
+        order.insert(order.begin(), std::string(c.name) + ".txt");
+        EXPECT_EQ(folder_.OrderEntries(), order);
         // Back to a new wizard's start.
         WizardProfile after = zel_.Fields();
         EXPECT_EQ(after.ssid, "");
@@ -215,11 +214,11 @@ TEST_F(ConfirmStepTest, SaveWritesTheProfileOnTopOfTheOrderAndResetsTheWizard) {
 
 TEST_F(ConfirmStepTest, SavingOverAnExistingNameAsksFirst) {
     const char* old = "3;Home;0.0.0.0;;;1.1.1.1;;;Home;0;0;2;0.0.0.0;0.0.0.0;0;8000;";
-    const char* order = "Other.txt\nHome.txt\n";
+    const std::vector<std::string> order = {"Other.txt", "Home.txt"};
     ASSERT_TRUE(folder_.Make());
     ASSERT_TRUE(WriteWholeFile(folder_ / "Home.txt", old));
     ASSERT_TRUE(WriteWholeFile(folder_ / "Other.txt", old));
-    ASSERT_TRUE(WriteWholeFile(folder_.OrderFile(), order));
+    ASSERT_TRUE(WriteWholeFile(folder_.OrderFile(), "Other.txt\nHome.txt\n"));
     WizardProfile w = CompletedWizard(3, 0);
     ASSERT_TRUE(Open(w));
 
@@ -235,7 +234,7 @@ TEST_F(ConfirmStepTest, SavingOverAnExistingNameAsksFirst) {
     ASSERT_TRUE(Saved());
     EXPECT_EQ(Bytes(folder_ / "Home.txt"), WriterBytes(w));
     // The replaced profile keeps its place.
-    EXPECT_EQ(Bytes(folder_.OrderFile()), order);
+    EXPECT_EQ(folder_.OrderEntries(), order);
 }
 
 TEST_F(ConfirmStepTest, RefusedNamesAtSaveWriteNothing) {
@@ -291,6 +290,10 @@ TEST_F(ConfirmStepTest, UnreadableOrderFileIsReportedAndTheSaveGoesOn) {
     ASSERT_TRUE(Open(w));
     Save("Office");
     EXPECT_EQ(Message(""), "Open INI File fail!");
+    // The existing profiles, shown next, can't read it either and say so.
+    std::string listing;
+    ASSERT_TRUE(zel_.BoxAnswered(nullptr, IDOK, &listing));
+    EXPECT_NE(listing.find("Open INI File"), std::string::npos) << listing;
     ASSERT_TRUE(Saved());
     EXPECT_EQ(Bytes(folder_ / "Office.txt"), WriterBytes(w));
 }

@@ -4,6 +4,7 @@
 #include "ChildProcess.h"
 #include "ConfirmProfile.h"
 #include "ProfileFolderAside.h"
+#include "RemoteListView.h"
 #include "Screenshot.h"
 #include "TempFolder.h"
 #include "WizardWalk.h"
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,7 +65,7 @@ TEST_F(WizardRunTest, EachRunEndsWithItsProfileListedFirst) {
         {"infrastructure-manual", IDC_START_INFRASTRUCTURE, 3, false, "LabManual"},
         {"adhoc", IDC_START_ADHOC, 2, true, "LabAdhoc"},
     };
-    std::string order;
+    std::vector<std::string> order;
     for (const WizardRun& run : runs) {
         SCOPED_TRACE(run.name);
         WizardProfile expected;
@@ -98,10 +100,16 @@ TEST_F(WizardRunTest, EachRunEndsWithItsProfileListedFirst) {
         ASSERT_TRUE(WriteProfileFile(scratch / "p.txt", ProfileOf(expected)));
         ASSERT_TRUE(ReadWholeFile(scratch / "p.txt", &written));
         EXPECT_EQ(bytes, written);
-        order = std::string(run.profileName) + ".txt\r\n" + order;  // text mode
-        std::string listed;
-        ASSERT_TRUE(ReadWholeFile(folder_.OrderFile(), &listed));
-        EXPECT_EQ(listed, order);
+        order.insert(order.begin(), std::string(run.profileName) + ".txt");
+        EXPECT_EQ(folder_.OrderEntries(), order);
+        // Listed first in the existing profiles.
+        std::vector<std::string> listed;
+        ASSERT_TRUE(WaitUntil([&] {
+            RemoteListView list(process_.Handle(), PageItem(main_, kExisting, IDC_PROFILE_LIST));
+            listed = list.Column(0);
+            return !listed.empty();
+        }));
+        EXPECT_EQ(listed.front(), run.profileName);
         std::printf("%s: %s\n", file.c_str(), bytes.c_str());
     }
 }

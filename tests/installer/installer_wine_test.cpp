@@ -149,16 +149,20 @@ class Setup : public ::testing::Test {
     EXPECT_EQ(TextValue(kUninstallKey, "DisplayVersion"), "1.0.2.3");
     EXPECT_EQ(TextValue(kUninstallKey, "UninstallString"), "\"" + folder + "\\uninstall.exe\"");
     EXPECT_EQ(TextValue(kUninstallKey, "InstallLocation"), folder);
-    ExpectFirewallAsked(FileText(folder + "\\setup.log"), folder, "add");
+    ExpectFirewallAsked(FileText(folder + "\\setup.log"), folder, "add", RunsOnVistaOrLater());
+  }
+
+  static bool RunsOnVistaOrLater() {
+    OSVERSIONINFOA version = {};
+    version.dwOSVersionInfoSize = sizeof version;
+    GetVersionExA(&version);
+    return version.dwMajorVersion >= 6;
   }
 
   // Wine has no firewall to look at: what setup asked netsh for is read
   // from its log, in the form the Windows version calls for.
-  static void ExpectFirewallAsked(const std::string& log, const std::string& folder, const char* verb) {
-    OSVERSIONINFOA version = {};
-    version.dwOSVersionInfoSize = sizeof version;
-    GetVersionExA(&version);
-    const bool vista = version.dwMajorVersion >= 6;
+  static void ExpectFirewallAsked(const std::string& log, const std::string& folder, const char* verb,
+                                  bool vista) {
     struct Rule {
       const char* name;
       const char* program;
@@ -244,7 +248,8 @@ TEST_F(Setup, InstallsReceivesUpgradesAndUninstallsKeepingUserData) {
 
   ASSERT_NO_FATAL_FAILURE(Uninstall(folder));
   ExpectNothingLeftOf(folder);
-  ExpectFirewallAsked(FileText(TempPath() + "ZEL PC Kit uninstall.log"), folder, "delete");
+  ExpectFirewallAsked(FileText(TempPath() + "ZEL PC Kit uninstall.log"), folder, "delete",
+                      RunsOnVistaOrLater());
   EXPECT_EQ(FileText(profile), profileText);
   EXPECT_EQ(FileText(received_ / "IMG_0001.JPG"), first);
   Step("uninstalled; profile and received files kept");
@@ -255,12 +260,63 @@ TEST_F(Setup, InstallsReceivesUpgradesAndUninstallsKeepingUserData) {
 // the kit's own service host all the same.
 TEST_F(Setup, FolderWithBlanksStartsTheKitsServiceHost) {
   ASSERT_TRUE(CopyFileA(StagedFile("SvcBuilder.exe").c_str(), kDecoy, FALSE));
-  ASSERT_EQ(RunSetup(std::string(" /D=") + kBlankFolder), 0) << FileText(std::string(kBlankFolder) + "\\setup.log");
+  ASSERT_EQ(RunSetup(std::string(" /D=") + kBlankFolder), 0)
+      << FileText(std::string(kBlankFolder) + "\\setup.log");
   ASSERT_NO_FATAL_FAILURE(ExpectInstalledIn(kBlankFolder));
   ASSERT_TRUE(FileReceivedThroughPorts(received_.Path(), "IMG_0003.JPG", "blank folder", kWait));
   ASSERT_NO_FATAL_FAILURE(Uninstall(kBlankFolder));
   ExpectNothingLeftOf(kBlankFolder);
   EXPECT_TRUE(FileExists("C:\\Zel Kit Test")) << "the folder above the kit's own is not the kit's";
+}
+
+// The Windows version that Wine reports to programs started from now on,
+// put back when the test ends.
+class ReportedWindows {
+ public:
+  explicit ReportedWindows(const char* version) {
+    RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
+                    nullptr);
+    char data[64] = {};
+    DWORD size = sizeof data - 1;
+    had_ = RegQueryValueExA(key_, "Version", nullptr, nullptr, reinterpret_cast<BYTE*>(data), &size) ==
+           ERROR_SUCCESS;
+    saved_ = data;
+    RegSetValueExA(key_, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version), lstrlenA(version) + 1);
+  }
+  ~ReportedWindows() {
+    if (had_)
+      RegSetValueExA(key_, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(saved_.c_str()),
+                     static_cast<DWORD>(saved_.size() + 1));
+    else
+      RegDeleteValueA(key_, "Version");
+    RegCloseKey(key_);
+  }
+  ReportedWindows(const ReportedWindows&) = delete;
+  ReportedWindows& operator=(const ReportedWindows&) = delete;
+
+ private:
+  HKEY key_ = nullptr;
+  bool had_ = false;
+  std::string saved_;
+};
+
+// Windows 2000 is refused before anything is done; XP SP3 gets the kit with
+// the firewall commands of its own netsh.
+TEST_F(Setup, WindowsVersionDecidesWhetherAndHow) {
+  {
+    ReportedWindows windows("win2k");
+    EXPECT_EQ(RunSetup(std::string(" /D=") + kBlankFolder), 3);
+    EXPECT_FALSE(FileExists(kBlankFolder)) << "setup refused Windows 2000 only after it began";
+    EXPECT_FALSE(QueryInstalled(kService).exists);
+  }
+  ReportedWindows windows("winxp");
+  ASSERT_EQ(RunSetup(std::string(" /D=") + kBlankFolder), 0)
+      << FileText(std::string(kBlankFolder) + "\\setup.log");
+  ExpectFirewallAsked(FileText(std::string(kBlankFolder) + "\\setup.log"), kBlankFolder, "add", false);
+  EXPECT_EQ(StateOf(kService), static_cast<DWORD>(SERVICE_RUNNING));
+  ASSERT_NO_FATAL_FAILURE(Uninstall(kBlankFolder));
+  ExpectFirewallAsked(FileText(TempPath() + "ZEL PC Kit uninstall.log"), kBlankFolder, "delete", false);
+  ExpectNothingLeftOf(kBlankFolder);
 }
 
 // A step that fails ends setup with its own exit code and message in the
