@@ -44,8 +44,12 @@ std::string KeyTypeCodeOfText(const std::string& text) {
 }
 
 const char* FirstSaveProblem(const EditSaveFields& f) {
-    if (IpAddressMissing(f.ipAddress) || IpAddressMissing(f.serverIp)) return kMsgKeyTheIpAddress;
-    if (IpAddressEndsInZero(f.ipAddress) || IpAddressEndsInZero(f.serverIp)) return kMsgIpAddressIllegal;
+    // With automatic addressing the transmitter takes its address by DHCP
+    // and the profile holds 0.0.0.0 for it: there is no address to check.
+    const bool ownAddress = f.createType != "3";
+    if ((ownAddress && IpAddressMissing(f.ipAddress)) || IpAddressMissing(f.serverIp)) return kMsgKeyTheIpAddress;
+    if ((ownAddress && IpAddressEndsInZero(f.ipAddress)) || IpAddressEndsInZero(f.serverIp))
+        return kMsgIpAddressIllegal;
     if (const char* message = CheckSsidPresent(f.ssid)) return message;
     if (const char* message = CheckSsidAsFileName(f.ssid)) return message;
     if ((f.createType == "2" || f.createType == "4") && IpAddressMissing(f.gateway)) return kMsgKeyTheGatewayAddress;

@@ -30,8 +30,8 @@ struct EditSaveFields {
 };
 
 // The first check of Save that fails, as the message to show; nullptr when
-// the profile may be saved. In order: IP address and server IP given, then
-// not a network's own address; SSID given and fit to name a file; the
+// the profile may be saved. In order: IP address (unless the addressing is
+// automatic) and server IP given, then not a network's own address; SSID given and fit to name a file; the
 // gateway for ad-hoc and manual addressing; the key's rules, its presence
 // and its confirmation; a drive in the path for the kit's own server.
 const char* FirstSaveProblem(const EditSaveFields& fields);

@@ -1,6 +1,7 @@
 #include "ExistingFile.h"
 
 #include "ClassicLook.h"
+#include "EditProfileDlg.h"
 #include "ProfileFormat.h"
 #include "TransmitterOperations.h"
 #include "ZELDlg.h"
@@ -170,6 +171,23 @@ void CExistingFile::Export() {
 void CExistingFile::Edit() {
     std::string name;
     if (SelectedRow(&name) < 0) return;
+    // A row selected without a click yet (after a move): its profile.
+    if (currentPath_.empty()) LoadCurrent(name);
+    CEditProfileDlg dialog(*this, store_.Folder(), currentPath_, current_);
+    if (dialog.DoModal(Hwnd()) != IDOK) return;
+    const std::string pending = store_.PendingName();
+    if (!pending.empty()) {
+        LoadCurrent(pending);
+        ShowDetails();
+    }
+    // The rebuild puts a profile saved under a new name at the top.
+    EnableProfileButtons(store_.LoadProfileList());
+}
+
+void CExistingFile::LoadCurrent(const std::string& name) {
+    currentPath_ = store_.ProfilePath(name);
+    current_ = Profile();
+    ReadProfileFile(currentPath_, current_);
 }
 
 bool CExistingFile::OnNotify(NMHDR* header, LRESULT* result) {
@@ -184,9 +202,7 @@ void CExistingFile::OnProfileClick() {
     if (row < 0) return;
     const std::string name = RowText(list, row);
     if (name.empty()) return;
-    currentPath_ = store_.ProfilePath(name);
-    current_ = Profile();
-    ReadProfileFile(currentPath_, current_);
+    LoadCurrent(name);
     ShowDetails();
 }
 

@@ -61,6 +61,8 @@ private:
     // Enables the buttons that need a profile when the list has one.
     void EnableProfileButtons(bool any);
     void AfterListChange() { EnableProfileButtons(ProfileRowCount() > 0); }
+    // Reads <name>.txt into the current profile.
+    void LoadCurrent(const std::string& name);
     void ShowDetails();
     void OnProfileClick();
     // The selected row and its text; -1 (after the warning) when none is.

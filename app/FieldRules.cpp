@@ -95,6 +95,12 @@ const char* CheckSsid(const std::string& text) {
 
 const char* CheckSsidPresent(const std::string& text) { return text.empty() ? kMsgSsidMissing : nullptr; }
 
+const char* CheckSsidAsFileName(const std::string& text) {
+    if (text.find_first_of(kForbiddenInFileNames) != std::string::npos) return kMsgOnlyAlphanumeric;
+    if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) return kMsgOnlyAlphanumeric;
+    return nullptr;
+}
+
 const char* CheckKey(int encryptionCode, int keyTypeCode, const std::string& key, KeyMessages messages) {
     const std::size_t n = key.size();
     if (encryptionCode == kEncryptionWep && keyTypeCode == kKeyHex) {

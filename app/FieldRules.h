@@ -20,6 +20,9 @@
 const char* CheckSsid(const std::string& text);
 // Next / Save: not empty.
 const char* CheckSsidPresent(const std::string& text);
+// Edit dialog Save, where the SSID names the profile's file: none of
+// \ / : * ? " < > | and no leading or trailing blank.
+const char* CheckSsidAsFileName(const std::string& text);
 
 // ---- Network key (wizard step 3 and the edit dialog)
 

@@ -138,6 +138,10 @@
 #define IDC_CREATE_INFRA_MANUAL         1071
 #define IDC_CREATE_ADHOC                1073
 #define IDC_SAVE                        1074
+#define IDC_EDIT_CREATE_FRAME           2030
+#define IDC_EDIT_IP_FRAME               2031
+#define IDC_EDIT_SECURITY_FRAME         2032
+#define IDC_EDIT_UPLOAD_FRAME           2033
 
 // ---- network key dialog (CPassword)
 #define IDC_CONNECT                     1055

@@ -19,8 +19,11 @@ const char kNoAddress[] = "0.0.0.0";
 // dot per poll, the poll counter, and what the last poll found.
 class ConnectionWait {
 public:
-    ConnectionWait(JoinPlatform& platform, JoinView& view, std::string guid, std::string ssid)
-        : platform_(platform), view_(view), guid_(std::move(guid)), ssid_(std::move(ssid)) {}
+    ConnectionWait(JoinPlatform& platform, JoinView& view, std::string ssid)
+        : platform_(platform), view_(view), ssid_(std::move(ssid)) {}
+
+    // The interface the polls ask about.
+    void UseInterface(const std::string& guid) { guid_ = guid; }
 
     void Status(const std::string& text) {
         status_ = text;
@@ -73,9 +76,10 @@ const SeenNetwork* FirstNamed(JoinPlatform& platform, const std::vector<SeenNetw
 }  // namespace
 
 bool JoinWithStoredProfile(JoinPlatform& platform, JoinView& view, const std::string& ssid, int networkType) {
-    const std::string guid = platform.FindInterface();
-    ConnectionWait wait(platform, view, guid, ssid);
+    ConnectionWait wait(platform, view, ssid);
     wait.Status(std::string(kConnectingStatus) + "..");
+    const std::string guid = platform.FindInterface();
+    wait.UseInterface(guid);
 
     const std::vector<SeenNetwork> list = platform.Networks(guid);
     if (const SeenNetwork* entry = FirstNamed(platform, list, ssid)) {
@@ -112,7 +116,8 @@ bool JoinWithNewProfile(JoinPlatform& platform, JoinView& view, const std::strin
     platform.Wait(kStoreWaitMs);
 
     view.ShowConnecting();
-    ConnectionWait wait(platform, view, guid, ssid);
+    ConnectionWait wait(platform, view, ssid);
+    wait.UseInterface(guid);
     wait.Status(kConnectingStatus);
 
     // The platform may still be scanning: wait for a list with entries.

@@ -69,6 +69,9 @@ void SetWlanProfileFromFile(const std::string& documentPath, const std::string& 
                                 reinterpret_cast<void**>(&document))) ||
         !document)
         return;
+    // The parser loads asynchronously unless told otherwise: its "loaded"
+    // would then come before the text is there.
+    document->put_async(VARIANT_FALSE);
     Bstr path(WidePath(documentPath));
     VARIANT source;
     VariantInit(&source);

@@ -18,6 +18,9 @@ public:
     const std::string& Path() const { return aside_.Folder(); }
     std::string operator/(const std::string& file) const { return aside_ / file; }
 
+    // Removes everything in the folder.
+    bool Empty() const { return aside_.Remove() && aside_.Make(); }
+
     // Writes <name>.txt with `text`.
     bool WriteProfile(const std::string& name, const std::string& text) const;
     // Writes "sort.ini" with one line per name (".txt" added).

@@ -6,14 +6,13 @@
 #include <winsock2.h>
 
 #include "ChildProcess.h"
+#include "ExistingPageTest.h"
 #include "PortWait.h"
-#include "ProfileFolder.h"
 #include "RemoteListView.h"
 #include "Screenshot.h"
 #include "TempFolder.h"
 #include "VtxControl.h"
 #include "WinePaths.h"
-#include "ZelKit.h"
 #include "ZelWindows.h"
 #include "resource.h"
 
@@ -26,102 +25,17 @@
 
 namespace {
 
-const int kProfileButtons[] = {IDC_EXPORT, IDC_DELETE, IDC_EDIT, IDC_UP, IDC_DOWN};
-const int kAllButtons[] = {IDC_IMPORT, IDC_EXPORT, IDC_DELETE, IDC_EDIT, IDC_UP, IDC_DOWN, IDC_TEST};
-
-const char kOffice[] = "3;Office;0.0.0.0;;;192.168.1.10;D:/Pictures;K3y;Office;5;3;1;0.0.0.0;0.0.0.0;0;8000;";
-const char kBeach[] = "2;Beach;192.168.0.5;;;192.168.0.1;C:/Pictures;;Beach;0;0;2;255.255.255.0;0.0.0.0;0;8000;6;";
-const char kLab[] =
-    "4;Lab;10.0.0.7;user;secret;10.0.0.1;/;1234567890;Lab;1;1;0;255.0.0.0;10.0.0.254;1;21;";
-
-using Rows = std::vector<std::vector<std::string>>;
-
-std::string Join(const std::vector<std::string>& names) {
-    std::string all;
-    for (const std::string& name : names) all += (all.empty() ? "" : ",") + name;
-    return all;
-}
-
-class ExistingPage : public testing::Test {
+class ExistingPage : public ExistingPageTest {
 protected:
-    static void SetUpTestSuite() { PutBackWhatARunLeft(); }
-
     void SetUp() override {
-        ASSERT_TRUE(folder_.Ready());
-        ASSERT_TRUE(kit_.Staged());
+        ExistingPageTest::SetUp();
         ASSERT_TRUE(vtx_.Connected()) << vtx_.Problem();
         vtx_.Detach();
         vtx_.Ask("clear");
     }
     void TearDown() override {
-        process_.Kill();
+        ExistingPageTest::TearDown();
         vtx_.Detach();
-    }
-
-    // Office, Beach and Lab listed in the order given.
-    void ThreeProfiles(const std::vector<std::string>& order) {
-        ASSERT_TRUE(folder_.WriteProfile("Office", kOffice));
-        ASSERT_TRUE(folder_.WriteProfile("Beach", kBeach));
-        ASSERT_TRUE(folder_.WriteProfile("Lab", kLab));
-        ASSERT_TRUE(folder_.WriteOrder(order));
-    }
-
-    void Start() {
-        ASSERT_TRUE(kit_.Start(process_));
-        ASSERT_TRUE(MainWindowShown(process_, &main_));
-        ASSERT_TRUE(WaitUntil([&] { return ShownPage(main_) == kExisting; }));
-        page_ = GetDlgItem(main_, kExisting);
-    }
-
-    HWND Control(int id) const { return GetDlgItem(page_, id); }
-    void Click(int id) const { PostMessageA(Control(id), BM_CLICK, 0, 0); }
-    bool Visible(int id) const { return IsWindowVisible(Control(id)) != FALSE; }
-    bool Enabled(int id) const { return IsWindowEnabled(Control(id)) != FALSE; }
-
-    RemoteListView ProfileList() const { return RemoteListView(process_.Handle(), Control(IDC_PROFILE_LIST)); }
-    std::vector<std::string> Listed() const { return ProfileList().Column(0); }
-    Rows Details() const {
-        Rows rows;
-        for (const RemoteRow& row : RemoteListView(process_.Handle(), Control(IDC_DETAILS_LIST)).Rows(2))
-            rows.push_back(row.cells);
-        return rows;
-    }
-    int SelectedRow() const {
-        std::vector<RemoteRow> rows = ProfileList().Rows(1);
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].selected) return static_cast<int>(i);
-        return -1;
-    }
-
-    // A click on a row of the profile list, as the mouse makes it.
-    testing::AssertionResult ClickRow(int row) {
-        RECT rect;
-        if (!ProfileList().RowRect(row, &rect)) return testing::AssertionFailure() << "no row " << row;
-        PostClick(Control(IDC_PROFILE_LIST), rect.left + 60, (rect.top + rect.bottom) / 2);
-        if (WaitUntil([&] { return SelectedRow() == row; }, 5000)) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "row " << row << " not selected by the click";
-    }
-
-    // The box of ZEL.exe with `caption` answered with `button`; its text
-    // must be `expected`.
-    testing::AssertionResult Box(const char* caption, const std::string& expected, int button = IDOK,
-                                 DWORD timeoutMs = 15000) {
-        std::string text;
-        testing::AssertionResult shown = BoxAnswered(process_, caption, button, &text, timeoutMs);
-        if (!shown) return shown;
-        if (text == expected) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "\"" << caption << "\" box said \"" << text << "\", expected \""
-                                           << expected << "\"";
-    }
-
-    testing::AssertionResult NormalView() {
-        if (WaitUntil([&] {
-                for (int id : kAllButtons)
-                    if (!Visible(id)) return false;
-                return !Visible(IDC_PROGRESS) && !Visible(IDC_EXPORTING_LABEL);
-            }))
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "the page did not come back to its buttons";
     }
 
     static testing::AssertionResult Attach(const std::string& options) {
@@ -130,11 +44,6 @@ protected:
         return testing::AssertionFailure() << "attach " << options << ": " << answer;
     }
 
-    ProfileFolder folder_;
-    ZelKit kit_{KitParts{true, true, true}};
-    ChildProcess process_;
-    HWND main_ = nullptr;
-    HWND page_ = nullptr;
     static VtxControl vtx_;
 };
 
@@ -445,6 +354,15 @@ TEST_F(ExistingPage, LinkTestThroughTheReceivingPrograms) {
     std::string stored;
     ASSERT_TRUE(ReadWholeFile(received / "TestImg.jpg", &stored));
     EXPECT_EQ(stored.size(), 2048u);
+
+    // Edit, without a new click, opens what the transmitter holds.
+    Click(IDC_EDIT);
+    HWND edit = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (edit = FindDialogOf(process_.Id(), "Edit Profile")) != nullptr; }));
+    EXPECT_EQ(TextOf(GetDlgItem(edit, IDC_SSID)), "Garden");
+    EXPECT_EQ(TextOf(GetDlgItem(edit, IDC_UPLOAD_PATH)), upload);
+    PostMessageA(GetDlgItem(edit, IDC_CANCEL), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(edit); }));
 }
 #endif
 

@@ -70,6 +70,15 @@ TEST(EditProfileFormTest, SaveChecksInTheirOrder) {
         {"IP ends in .0", [](EditSaveFields& f) { f.ipAddress = "192.168.1.0"; }, "The IP address is illegal!"},
         {"server IP ends in .0", [](EditSaveFields& f) { f.serverIp = "10.0.0.0"; }, "The IP address is illegal!"},
         {"IP ends in .10", [](EditSaveFields& f) { f.ipAddress = "192.168.1.10"; }, nullptr},
+        {"automatic addressing without IP", [](EditSaveFields& f) {
+             f.createType = "3";
+             f.ipAddress = "0.0.0.0";
+         }, nullptr},
+        {"automatic addressing without server IP", [](EditSaveFields& f) {
+             f.createType = "3";
+             f.ipAddress = "0.0.0.0";
+             f.serverIp = "0.0.0.0";
+         }, "Please key the IP address!"},
         {"no SSID", [](EditSaveFields& f) { f.ssid = ""; }, "Please key the SSID name!"},
         {"SSID with a blank", [](EditSaveFields& f) { f.ssid = "My Net"; }, nullptr},
         {"SSID with a slash", [](EditSaveFields& f) { f.ssid = "a/b"; }, "Only alphanumeric characters are allowed"},

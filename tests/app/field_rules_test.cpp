@@ -51,6 +51,16 @@ TEST(FieldRulesTest, Ssid) {
     ExpectMessage(nullptr, CheckSsidPresent(" "), " ");
 }
 
+TEST(FieldRulesTest, SsidThatNamesAFile) {
+    const TextCase cases[] = {
+        {"Office", nullptr}, {"My Net", nullptr}, {"a.b-c_d~!", nullptr},
+        {"a\\b", kOnlyAlnum}, {"a/b", kOnlyAlnum},   {"C:", kOnlyAlnum},  {"a*", kOnlyAlnum},
+        {"a?", kOnlyAlnum},   {"\"q\"", kOnlyAlnum},  {"<a>", kOnlyAlnum}, {"a|b", kOnlyAlnum},
+        {" Net", kOnlyAlnum}, {"Net ", kOnlyAlnum},
+    };
+    for (const auto& c : cases) ExpectMessage(c.message, CheckSsidAsFileName(c.text), c.text);
+}
+
 TEST(FieldRulesTest, KeyByEncryptionAndKeyType) {
     struct KeyCase {
         int encryption;

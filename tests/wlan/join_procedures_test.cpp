@@ -32,13 +32,20 @@ public:
     std::function<std::string(int)> addresses = [](int) { return std::string("192.168.7.20"); };
     std::string guid = kGuid;
     bool documentWritten = true;
+    // The dialog's status texts, to see how many were shown when the
+    // interface was looked for.
+    const std::vector<std::string>* statuses = nullptr;
+    size_t statusesAtFind = 0;
 
     std::vector<std::string> calls;
     std::vector<unsigned> waits;
     int listQueries = 0;
     int addressReads = 0;
 
-    std::string FindInterface() override { return guid; }
+    std::string FindInterface() override {
+        statusesAtFind = statuses ? statuses->size() : 0;
+        return guid;
+    }
     std::vector<SeenNetwork> Networks(const std::string& g) override {
         EXPECT_EQ(g, guid);
         return lists(listQueries++);
@@ -110,10 +117,12 @@ TEST(JoinWithStoredProfile, ConnectsWithTheEntrysProfileAndEndsTwoSecondsAfterTh
     ScriptedPlatform platform;
     platform.lists = ConnectedFrom(3);  // query 0 finds the entry, polls 1 and 2 see no connection
     RecordingView view;
+    platform.statuses = &view.statuses;
     ASSERT_TRUE(JoinWithStoredProfile(platform, view, "home", 3));
 
     EXPECT_EQ(platform.calls, std::vector<std::string>{"connect Home bss 1 profile HomeProfile"});
     EXPECT_EQ(view.statuses.front(), "Please wait a minute, connecting..");
+    EXPECT_EQ(platform.statusesAtFind, 1u) << "the status shows before the interface is looked for";
     EXPECT_EQ(view.LastStatus(), "Please wait a minute, connecting.." ".." "...");
     EXPECT_EQ(platform.WaitsOf(300), 3);
     EXPECT_EQ(platform.waits.back(), 2000u);
@@ -205,7 +214,9 @@ TEST(JoinWithNewProfile, StoresTheDocumentAndWaitsForThePlatformToConnect) {
     ScriptedPlatform platform;
     platform.lists = [](int query) { return std::vector<SeenNetwork>{Net("Cafe", query >= 4 ? 3 : 2)}; };
     RecordingView view;
+    platform.statuses = &view.statuses;
     ASSERT_TRUE(JoinWithNewProfile(platform, view, "cafe", "WPA2PSK", "AES", "secret99"));
+    EXPECT_EQ(platform.statusesAtFind, 0u) << "the status shows once the profile is stored";
 
     EXPECT_EQ(platform.calls, (std::vector<std::string>{"write cafe WPA2PSK AES secret99", "store"}));
     EXPECT_EQ(platform.waits.front(), 500u);
