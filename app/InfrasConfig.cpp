@@ -20,7 +20,6 @@ namespace {
 
 const COLORREF kFrameCaptionColor = RGB(224, 223, 228);
 const int kInfrastructure = 3;
-const int kAdhoc = 2;
 const int kChannels = 11;
 const int kDefaultChannel = 6;
 const int kSignalIcons[] = {IDI_SIGNAL_0, IDI_SIGNAL_1, IDI_SIGNAL_2, IDI_SIGNAL_3, IDI_SIGNAL_4};
@@ -392,9 +391,5 @@ bool CInfrasConfig::JoinWithStoredProfileDialog(const std::string& ssid, std::st
     request.storedProfile = true;
     request.ssid = ssid;
     request.networkType = networkType_;
-    CPassword dialog(request);
-    if (dialog.DoModal(Hwnd()) != IDOK) return false;
-    *address = dialog.Address();
-    *mask = dialog.Mask();
-    return true;
+    return JoinThroughKeyDialog(Hwnd(), request, address, mask);
 }

@@ -279,11 +279,7 @@ bool CInfrasSecurity::JoinWithNewProfileDialog(const std::string& key, std::stri
     request.key = key;
     request.encryption = joinEncryption_;
     request.authentication = joinSecurity_;
-    CPassword dialog(request);
-    if (dialog.DoModal(Hwnd()) != IDOK) return false;
-    *address = dialog.Address();
-    *mask = dialog.Mask();
-    return true;
+    return JoinThroughKeyDialog(Hwnd(), request, address, mask);
 }
 
 HBRUSH CInfrasSecurity::OnCtlColor(HDC dc, HWND control, UINT message) {

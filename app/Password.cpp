@@ -110,3 +110,11 @@ void CPassword::EndWithOk(const std::string& address, const std::string& mask) {
     joining_ = false;
     EndDialog(IDOK);
 }
+
+bool JoinThroughKeyDialog(HWND owner, const PasswordRequest& request, std::string* address, std::string* mask) {
+    CPassword dialog(request);
+    if (dialog.DoModal(owner) != IDOK) return false;
+    *address = dialog.Address();
+    *mask = dialog.Mask();
+    return true;
+}

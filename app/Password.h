@@ -58,3 +58,7 @@ private:
     std::string address_;
     std::string mask_;
 };
+
+// Runs the dialog for `request` over `owner`: true when the PC has joined,
+// with its address and mask.
+bool JoinThroughKeyDialog(HWND owner, const PasswordRequest& request, std::string* address, std::string* mask);

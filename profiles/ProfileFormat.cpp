@@ -13,6 +13,9 @@ namespace {
 
 using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
+// Both profile checks look at no more of a token than its first two characters.
+constexpr std::size_t kCheckedHead = 2;
+
 FilePtr OpenFile(const std::string& path, const char* mode) {
     return FilePtr(std::fopen(path.c_str(), mode), std::fclose);
 }
@@ -155,9 +158,6 @@ ProfileHead CheckProfileHead(const std::string& path, char& createType) {
     FilePtr f = OpenFile(path, "r");
     return f ? CheckProfileHead(f.get(), createType) : ProfileHead::Skip;
 }
-
-// Both checks look at no more of a token than its first two characters.
-constexpr std::size_t kCheckedHead = 2;
 
 ProfileHead CheckProfileHead(std::FILE* f, char& createType) {
     std::string head;

@@ -3,26 +3,6 @@
 #include "WinePaths.h"
 #include "ZelWindows.h"
 
-namespace {
-
-struct MainSearch {
-    DWORD pid;
-    HWND found;
-};
-
-BOOL CALLBACK FindMain(HWND hwnd, LPARAM param) {
-    auto* search = reinterpret_cast<MainSearch*>(param);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    if (pid == search->pid && IsWindowVisible(hwnd) && TextOf(hwnd) == "ZEL PC Kit") {
-        search->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-}  // namespace
-
 ZelKit::ZelKit(KitParts parts) {
     const std::string& to = folder_.Path();
     staged_ = CopyInto(ZEL_EXE, to, "ZEL.exe");
@@ -41,12 +21,6 @@ ZelKit::ZelKit(KitParts parts) {
 
 bool ZelKit::Start(ChildProcess& process) const {
     return process.Start("\"" + folder_.Path() + "\\ZEL.exe\"", folder_.Path().c_str());
-}
-
-HWND MainWindowOf(DWORD pid) {
-    MainSearch search = {pid, nullptr};
-    EnumWindows(FindMain, reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 namespace {

@@ -30,8 +30,6 @@ private:
     bool staged_ = true;
 };
 
-// The visible main window ("ZEL PC Kit") of process `pid`, or null.
-HWND MainWindowOf(DWORD pid);
 
 // Waits, at most `timeoutMs`, for the main window of `process`. A message
 // box the program shows instead is pressed and its text is the failure, as

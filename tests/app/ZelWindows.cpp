@@ -43,6 +43,32 @@ HWND FindDialogOf(DWORD pid, const char* caption) {
     return search.found;
 }
 
+namespace {
+
+struct MainSearch {
+    DWORD pid;
+    HWND found;
+};
+
+BOOL CALLBACK FindMain(HWND hwnd, LPARAM param) {
+    auto* search = reinterpret_cast<MainSearch*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid == search->pid && IsWindowVisible(hwnd) && TextOf(hwnd) == "ZEL PC Kit") {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+HWND MainWindowOf(DWORD pid) {
+    MainSearch search = {pid, nullptr};
+    EnumWindows(FindMain, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 HWND MessageBoxOf(DWORD pid, const char* caption) {
     DialogSearch search = {pid, caption, true, nullptr};
     EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));

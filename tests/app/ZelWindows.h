@@ -20,6 +20,8 @@ HWND FindDialogOf(DWORD pid, const char* caption);
 // The same for a message box (a dialog with a message text); a null
 // caption takes any.
 HWND MessageBoxOf(DWORD pid, const char* caption);
+// The visible main window ("ZEL PC Kit") of process `pid`, or null.
+HWND MainWindowOf(DWORD pid);
 std::string MessageTextOf(HWND box);
 
 // Text of a window of any process (WM_GETTEXT with a timeout).

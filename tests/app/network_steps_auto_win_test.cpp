@@ -25,7 +25,11 @@ const char kSecurityCaption[] = "Security Setting Error";
 class AutoStepsTest : public NetworkStepsTest {
 protected:
     void SetUp() override {
+#ifdef ZEL_SKIN_LIBRARY
+        StageKit(KitParts{true, true, true});  // the whole kit, for the screenshots
+#else
         StageKit(KitParts{});
+#endif
         if (HasFatalFailure()) return;
         guid_ = AdapterGuid(kAdapter);
         ASSERT_FALSE(guid_.empty()) << "no adapter " << kAdapter << ": run through in-wifi-netns.sh";
@@ -56,17 +60,40 @@ protected:
 
     std::string Address(int id) const { return ReadIpAddressField(Control(kStep2, id)); }
 
+    // The network key dialog "Connect" of ZEL.exe, waited for; null when it
+    // did not come.
+    HWND KeyDialog() const {
+        HWND dialog = nullptr;
+        WaitUntil([&] { return (dialog = FindDialogOf(process_.Id(), "Connect")) != nullptr; });
+        return dialog;
+    }
+
+    // From step 3, whose Next must go on without the network key dialog (the
+    // PC has joined), to step 4 and back to step 2, whose fields then hold
+    // what the wizard stored: the PC's address and mask, and no gateway.
+    void ThroughStep4BackToStep2WithThePcsAddress() const {
+        Click(kStep3, IDC_NEXT);
+        ASSERT_TRUE(Shows(kStep4));
+        Click(kStep4, IDC_BACK);
+        ASSERT_TRUE(Shows(kStep3));
+        Click(kStep3, IDC_BACK);
+        ASSERT_TRUE(Shows(kStep2));
+        EXPECT_EQ(Address(IDC_IP_ADDRESS), "10.77.0.5");
+        EXPECT_EQ(Address(IDC_SUBNET_MASK), "255.255.0.0");
+        EXPECT_EQ(Address(IDC_GATEWAY), "0.0.0.0");
+    }
+
     std::string guid_;
 };
 
 TEST_F(AutoStepsTest, ListShowsEachNetworkOfTheTypeOnceAndKeepsNamesItFound) {
     World("network Home quality=20 flags=1\n"
-                      "network HOME quality=99\n"
-                      "network Cafe quality=21 flags=2\n"
-                      "network Cafe quality=50\n"
-                      "network - quality=90\n"
-                      "network Party bss=2 quality=70\n"
-                      "network Lab quality=81\n");
+          "network HOME quality=99\n"
+          "network Cafe quality=21 flags=2\n"
+          "network Cafe quality=50\n"
+          "network - quality=90\n"
+          "network Party bss=2 quality=70\n"
+          "network Lab quality=81\n");
     Start();
     if (HasFatalFailure()) return;
     EXPECT_TRUE(Enabled(kStep2, IDC_IP_AUTO));
@@ -85,7 +112,7 @@ TEST_F(AutoStepsTest, ListShowsEachNetworkOfTheTypeOnceAndKeepsNamesItFound) {
         EXPECT_EQ(rows[i].status, expected[i].status) << i;
         EXPECT_EQ(rows[i].qualityImage, expected[i].icon) << i;
     }
-    EXPECT_TRUE(ScreenshotOf(kStep2, "step2-auto-plain"));
+    EXPECT_TRUE(ScreenshotOf(kStep2, "step2-auto"));
 
     // A later refresh lists what the earlier ones found, gone or not.
     World("network Newer quality=55\nnetwork home quality=70\n");
@@ -128,9 +155,9 @@ TEST_F(AutoStepsTest, AStoppedWirelessServiceIsStartedAndSetToStartAutomatically
 
 TEST_F(AutoStepsTest, NextByHowThePcStandsToTheChosenNetwork) {
     World("network Conn quality=90 flags=3 auth=1 cipher=0\n"
-                      "network WpaConn quality=50 flags=1 auth=4 cipher=2\n"
-                      "network WpaStored quality=50 flags=2 auth=7 cipher=4\n"
-                      "network Fresh quality=40 flags=0 auth=1 cipher=257\n");
+          "network WpaConn quality=50 flags=1 auth=4 cipher=2\n"
+          "network WpaStored quality=50 flags=2 auth=7 cipher=4\n"
+          "network Fresh quality=40 flags=0 auth=1 cipher=257\n");
     Start();
     if (HasFatalFailure()) return;
     EXPECT_TRUE(NextRefused(kStep2, "Please select a available network!"));
@@ -161,16 +188,7 @@ TEST_F(AutoStepsTest, NextByHowThePcStandsToTheChosenNetwork) {
     ASSERT_TRUE(Choose("Conn"));
     ASSERT_TRUE(NextToStep3());
     EXPECT_EQ(Text(kStep3, IDC_SSID), "Conn");
-    // Joined already: Next goes on without the network key dialog.
-    Click(kStep3, IDC_NEXT);
-    ASSERT_TRUE(Shows(kStep4));
-    Click(kStep4, IDC_BACK);
-    ASSERT_TRUE(Shows(kStep3));
-    Click(kStep3, IDC_BACK);
-    ASSERT_TRUE(Shows(kStep2));
-    EXPECT_EQ(Address(IDC_IP_ADDRESS), "10.77.0.5");
-    EXPECT_EQ(Address(IDC_SUBNET_MASK), "255.255.0.0");
-    EXPECT_EQ(Address(IDC_GATEWAY), "0.0.0.0");
+    ThroughStep4BackToStep2WithThePcsAddress();
 
     // Not joined: step 3 joins the PC, through the network key dialog.
     ASSERT_TRUE(Choose("Fresh"));
@@ -180,11 +198,29 @@ TEST_F(AutoStepsTest, NextByHowThePcStandsToTheChosenNetwork) {
     ASSERT_TRUE(TypeInto(Control(kStep3, IDC_KEY), "ABCDEF0123"));
     ASSERT_TRUE(TypeInto(Control(kStep3, IDC_KEY_CONFIRM), "ABCDEF0123"));
     Click(kStep3, IDC_NEXT);
-    HWND dialog = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (dialog = FindDialogOf(process_.Id(), "Connect")) != nullptr; }));
+    HWND dialog = KeyDialog();
+    ASSERT_NE(dialog, nullptr);
     PostMessageA(GetDlgItem(dialog, IDC_CANCEL), BM_CLICK, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
     EXPECT_TRUE(Shows(kStep3)) << "cancelled: the step stays open";
+
+    // Once the network takes the PC: the profile written from the key and
+    // the scanned security, the PC's address stored, and no dialog the
+    // next time through.
+    World("network Fresh quality=40 flags=0 auth=1 cipher=257\n", "join after 1\n");
+    Click(kStep3, IDC_NEXT);
+    dialog = KeyDialog();
+    ASSERT_NE(dialog, nullptr);
+    PostMessageA(GetDlgItem(dialog, IDC_CONNECT), BM_CLICK, 0, 0);
+    ASSERT_TRUE(Shows(kStep4));
+    std::vector<std::string> documents = world_.StoredDocuments();
+    ASSERT_EQ(documents.size(), 1u);
+    for (const char* element : {"<authentication>open</authentication>", "<encryption>WEP</encryption>",
+                                "<keyMaterial>ABCDEF0123</keyMaterial>", "<name>Fresh</name>"})
+        EXPECT_NE(documents[0].find(element), std::string::npos) << element << " in\n" << documents[0];
+    Click(kStep4, IDC_BACK);
+    ASSERT_TRUE(Shows(kStep3));
+    ThroughStep4BackToStep2WithThePcsAddress();
 }
 
 TEST_F(AutoStepsTest, StoredProfileJoinsThroughTheNetworkKeyDialog) {
@@ -193,8 +229,8 @@ TEST_F(AutoStepsTest, StoredProfileJoinsThroughTheNetworkKeyDialog) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Choose("Stored"));
     Click(kStep2, IDC_NEXT);
-    HWND dialog = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (dialog = FindDialogOf(process_.Id(), "Connect")) != nullptr; }));
+    HWND dialog = KeyDialog();
+    ASSERT_NE(dialog, nullptr);
     PostMessageA(GetDlgItem(dialog, IDC_CONNECT), BM_CLICK, 0, 0);
     ASSERT_TRUE(Shows(kStep3));
     // Shared key over WEP: both locked in step 3.
@@ -213,7 +249,7 @@ TEST_F(AutoStepsTest, SecurityStepTakesTheScannedWpa2NetworkLocked) {
     // Only an entry with other flag bits: its names are taken, and no
     // security check stops step 2.
     World("network Wpa2 quality=70 flags=4 auth=7 cipher=4\n"
-                      "network Ent quality=70 flags=4 auth=6 cipher=4\n");
+          "network Ent quality=70 flags=4 auth=6 cipher=4\n");
     Start();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Choose("Wpa2"));
@@ -227,7 +263,7 @@ TEST_F(AutoStepsTest, SecurityStepTakesTheScannedWpa2NetworkLocked) {
     }
     EXPECT_TRUE(Checked(Control(kStep3, IDC_KEY_HEX)));
     EXPECT_EQ(Text(kStep3, IDC_SECURITY_TIPS_TEXT), kWpaHexTip);
-    EXPECT_TRUE(ScreenshotOf(kStep3, "step3-auto-plain"));
+    EXPECT_TRUE(ScreenshotOf(kStep3, "step3-auto"));
 
     const std::string hex64(64, 'A');
     struct Case {

@@ -39,30 +39,6 @@ DWORD ZelProcessId() {
     return pid;
 }
 
-struct MainSearch {
-    DWORD pid;
-    HWND found;
-};
-
-BOOL CALLBACK FindMain(HWND hwnd, LPARAM param) {
-    auto* search = reinterpret_cast<MainSearch*>(param);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    char caption[64] = {};
-    GetWindowTextA(hwnd, caption, sizeof caption);
-    if (pid == search->pid && IsWindowVisible(hwnd) && lstrcmpA(caption, "ZEL PC Kit") == 0) {
-        search->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND MainWindowOf(DWORD pid) {
-    MainSearch search = {pid, nullptr};
-    EnumWindows(FindMain, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 int Fail(const std::string& what) {
     std::printf("kit_drive: %s\n", what.c_str());
     return 1;

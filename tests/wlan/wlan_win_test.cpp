@@ -235,18 +235,62 @@ std::string Canonical(const std::string& xml) {
     return out;
 }
 
-// Stores `document` through the platform's XML parser on a thread that
-// start-up gave the apartment model, as the application's thread is.
-void StoreOnApartmentThread(const std::string& document, const std::string& guid, HRESULT* after) {
+enum class ThreadCom { None, Apartment, Multithreaded };
+
+// What an apartment-model initialisation answers on this thread (undone at once).
+HRESULT ApartmentAnswer() {
+    HRESULT answer = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (SUCCEEDED(answer)) CoUninitialize();
+    return answer;
+}
+
+// The thread's COM after the store: while its own initialisation is still
+// there, and once that is undone.
+struct ComAnswers {
+    HRESULT during;
+    HRESULT after;
+};
+
+// Stores `document` through the platform's XML parser on a thread whose COM
+// is as `com` says (the application's thread has the apartment model from
+// start-up).
+ComAnswers StoreOnThread(ThreadCom com, const std::string& document, const std::string& guid) {
+    ComAnswers answers = {E_FAIL, E_FAIL};
     std::thread thread([&] {
-        HRESULT ole = OleInitialize(nullptr);
+        HRESULT own = com == ThreadCom::Apartment       ? OleInitialize(nullptr)
+                      : com == ThreadCom::Multithreaded ? CoInitializeEx(nullptr, COINIT_MULTITHREADED)
+                                                        : E_FAIL;
         SetWlanProfileFromFile(document, guid);
-        // Start-up's initialisation is still there, in its model.
-        *after = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        if (SUCCEEDED(*after)) CoUninitialize();
-        if (SUCCEEDED(ole)) OleUninitialize();
+        answers.during = ApartmentAnswer();
+        if (SUCCEEDED(own)) com == ThreadCom::Apartment ? OleUninitialize() : CoUninitialize();
+        answers.after = ApartmentAnswer();
     });
     thread.join();
+    return answers;
+}
+
+TEST_F(WlanWin, StoringLeavesTheThreadsComAsItWas) {
+    world_.Describe(Interface(wifi_));
+    TempFolder folder("document");
+    std::string path = folder / "SetProfile.xml";
+    ASSERT_TRUE(WriteWlanProfileDocument(WinPathOf(ZEL_PROFILE_TEMPLATE), path, "Home", "open", "none", ""));
+    const struct {
+        const char* what;
+        ThreadCom com;
+        HRESULT during;  // any initialisation of the store's own is undone
+    } cases[] = {
+        {"no COM", ThreadCom::None, S_OK},
+        {"apartment model from start-up", ThreadCom::Apartment, S_FALSE},
+        {"multithreaded model", ThreadCom::Multithreaded, RPC_E_CHANGED_MODE},
+    };
+    for (const auto& c : cases) {
+        world_.ClearLog();
+        ComAnswers answers = StoreOnThread(c.com, path, wifi_);
+        EXPECT_EQ(answers.during, c.during) << c.what;
+        EXPECT_EQ(answers.after, S_OK) << c.what;
+        EXPECT_EQ(world_.Calls("WlanSetProfile").size(), 1u) << c.what;
+        EXPECT_TRUE(world_.HandlesBalanced()) << c.what;
+    }
 }
 
 TEST_F(WlanWin, TheStoredProfileIsTheDocumentAsWritten) {
@@ -269,9 +313,7 @@ TEST_F(WlanWin, TheStoredProfileIsTheDocumentAsWritten) {
                                              c.encryption, c.key));
         std::string written;
         ASSERT_TRUE(ReadWholeFile(path, &written));
-        HRESULT after = E_FAIL;
-        StoreOnApartmentThread(path, wifi_, &after);
-        EXPECT_EQ(after, S_FALSE) << c.ssid;
+        StoreOnThread(ThreadCom::Apartment, path, wifi_);
 
         ASSERT_EQ(world_.Calls("WlanSetProfile").size(), 1u) << c.ssid;
         EXPECT_NE(world_.Calls("WlanSetProfile")[0].find("flags=0 security=none overwrite=1 -> 0"), std::string::npos);
@@ -287,8 +329,7 @@ TEST_F(WlanWin, RefusedProfileIsReportedOnStandardOutputOnly) {
     TempFolder folder("document");
     std::string path = folder / "SetProfile.xml";
     ASSERT_TRUE(WriteWlanProfileDocument(WinPathOf(ZEL_PROFILE_TEMPLATE), path, "Home", "open", "none", ""));
-    HRESULT after;
-    std::string out = StdoutOf([&] { StoreOnApartmentThread(path, wifi_, &after); });
+    std::string out = StdoutOf([&] { StoreOnThread(ThreadCom::Apartment, path, wifi_); });
     EXPECT_EQ(out, "The profile is bad.\n The reason is \"The profile is invalid\".\n");
     EXPECT_EQ(StdoutOf([] { ReportWlanReason(7); }), " The reason code is 7.\n");
     EXPECT_TRUE(world_.HandlesBalanced());
@@ -298,9 +339,8 @@ TEST_F(WlanWin, DocumentTheParserRefusesIsNotStored) {
     world_.Describe(Interface(wifi_));
     TempFolder folder("document");
     WriteWholeFile(folder / "SetProfile.xml", "<WLANProfile><name>Tom&Jerry</name></WLANProfile>");
-    HRESULT after;
-    StoreOnApartmentThread(folder / "SetProfile.xml", wifi_, &after);
-    StoreOnApartmentThread(folder / "missing.xml", wifi_, &after);
+    StoreOnThread(ThreadCom::Apartment, folder / "SetProfile.xml", wifi_);
+    StoreOnThread(ThreadCom::Apartment, folder / "missing.xml", wifi_);
     EXPECT_TRUE(world_.Calls("WlanSetProfile").empty());
 }
 
