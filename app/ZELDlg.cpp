@@ -7,7 +7,6 @@
 #include "InfraFTP.h"
 #include "InfrasConfig.h"
 #include "InfrasSecurity.h"
-#include "PlaceholderPage.h"
 #include "resource.h"
 
 namespace {
@@ -174,7 +173,7 @@ std::unique_ptr<CChildPage> CZELDlg::MakePage(int slot) {
     case kSlotStep5:
         return std::make_unique<CConfirm>(*this);
     default:
-        return std::make_unique<CPlaceholderPage>(*this, slot);
+        return nullptr;
     }
 }
 

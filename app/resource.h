@@ -31,7 +31,6 @@
 #define IDD_EXISTING_FILE               135
 #define IDD_EDIT_PROFILE                136
 #define IDD_PASSWORD                    137
-#define IDD_PLACEHOLDER                 139
 
 // ---- system menu: the About command (low four bits ignored)
 #define IDM_ABOUTBOX                    0x0010
@@ -149,6 +148,3 @@
 #define IDC_STATUS_LINE                 1058
 #define IDC_KEY_LABEL                   1059
 #define IDC_KEY_CONFIRM_LABEL           1060
-
-// ---- stand-in page for windows still to come: shows the wizard's fields
-#define IDC_PLACEHOLDER_STATE           2099

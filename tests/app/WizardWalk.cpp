@@ -1,5 +1,6 @@
 #include "WizardWalk.h"
 
+#include "RemoteControls.h"
 #include "ZelWindows.h"
 #include "resource.h"
 
@@ -7,32 +8,21 @@
 
 namespace {
 
-// Text put into an edit of ZEL.exe; the edit tells its page of the change.
-void SetText(HWND control, const std::string& text) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000,
-                        &result);
-}
-
 void SetAddress(HWND control, BYTE a, BYTE b, BYTE c, BYTE d) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutA(control, IPM_SETADDRESS, 0, MAKEIPADDRESS(a, b, c, d), SMTO_ABORTIFHUNG, 5000, &result);
+    SendTo(control, IPM_SETADDRESS, 0, MAKEIPADDRESS(a, b, c, d));
 }
-
-bool StandIn(HWND main, int page) { return PageItem(main, page, IDC_PLACEHOLDER_STATE) != nullptr; }
 
 }  // namespace
 
 void ClickPageButton(HWND main, int page, int id) { PostMessageA(PageItem(main, page, id), BM_CLICK, 0, 0); }
 
 void FillIpConfiguration(HWND main, int networkType, WizardProfile& expected) {
-    if (StandIn(main, kStep2)) return;
     HWND manual = PageItem(main, kStep2, IDC_IP_MANUAL);
     if (networkType == 3 && SendMessageA(manual, BM_GETCHECK, 0, 0) != BST_CHECKED) {
         ClickPageButton(main, kStep2, IDC_IP_MANUAL);
         WaitUntil([&] { return SendMessageA(manual, BM_GETCHECK, 0, 0) == BST_CHECKED; });
     }
-    SetText(PageItem(main, kStep2, IDC_SSID), "Lab");
+    TypeInto(PageItem(main, kStep2, IDC_SSID), "Lab");
     SetAddress(PageItem(main, kStep2, IDC_IP_ADDRESS), 192, 168, 3, 100);
     SetAddress(PageItem(main, kStep2, IDC_SUBNET_MASK), 255, 255, 255, 0);
     SetAddress(PageItem(main, kStep2, IDC_GATEWAY), 192, 168, 3, 254);
@@ -44,8 +34,7 @@ void FillIpConfiguration(HWND main, int networkType, WizardProfile& expected) {
     expected.rfChannel = networkType == 2 ? "6" : "0";
 }
 
-void FillSecurity(HWND main, WizardProfile& expected) {
-    if (StandIn(main, kStep3)) return;
+void KeepSecurityDefaults(WizardProfile& expected) {
     expected.security = "open";
     expected.encryption = "none";
     expected.keyType = "";
@@ -63,8 +52,8 @@ testing::AssertionResult FillFileServer(HWND main, bool ftp, WizardProfile& expe
         if (!WaitUntil([&] { return IsWindowEnabled(PageItem(main, kStep4, IDC_FTP_ID)) != FALSE; }))
             return testing::AssertionFailure() << "the ID stays disabled without anonymous log-in";
         SetAddress(address, 192, 168, 3, 20);
-        SetText(PageItem(main, kStep4, IDC_FTP_ID), "bob");
-        SetText(PageItem(main, kStep4, IDC_FTP_PASSWORD), "pw42");
+        TypeInto(PageItem(main, kStep4, IDC_FTP_ID), "bob");
+        TypeInto(PageItem(main, kStep4, IDC_FTP_PASSWORD), "pw42");
         expected.ftpServer = 1;
         expected.anonymous = 0;
         expected.serverIp = "192.168.3.20";
@@ -73,7 +62,7 @@ testing::AssertionResult FillFileServer(HWND main, bool ftp, WizardProfile& expe
         expected.ftpPassword = "pw42";
         expected.uploadPath = "";
     } else {
-        SetText(PageItem(main, kStep4, IDC_UPLOAD_PATH), "C:\\Received\\");
+        TypeInto(PageItem(main, kStep4, IDC_UPLOAD_PATH), "C:\\Received\\");
         expected.ftpServer = 0;
         expected.serverIp = "192.168.3.99";
         expected.serverPort = "8000";
@@ -84,4 +73,4 @@ testing::AssertionResult FillFileServer(HWND main, bool ftp, WizardProfile& expe
     return testing::AssertionSuccess();
 }
 
-void FillProfileName(HWND main, const std::string& name) { SetText(PageItem(main, kStep5, IDC_PROFILE_NAME), name); }
+void FillProfileName(HWND main, const std::string& name) { TypeInto(PageItem(main, kStep5, IDC_PROFILE_NAME), name); }

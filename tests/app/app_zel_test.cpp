@@ -175,7 +175,7 @@ TEST_P(ZelAppTest, ChoosingTheTypeAgainClearsStepFlagsAndSavingEndsTheCreation) 
     FillIpConfiguration(main_, 2, filled);
     ClickOnPage(kStep2, IDC_NEXT);
     ASSERT_TRUE(Shows(kStep3));
-    FillSecurity(main_, filled);
+    KeepSecurityDefaults(filled);
     ClickOnPage(kStep3, IDC_NEXT);
     ASSERT_TRUE(Shows(kStep4));
     ASSERT_TRUE(FillFileServer(main_, true, filled));

@@ -78,7 +78,7 @@ TEST_F(WizardRunTest, EachRunEndsWithItsProfileListedFirst) {
         FillIpConfiguration(main_, run.networkType, expected);
         ClickPageButton(main_, kStep2, IDC_NEXT);
         ASSERT_TRUE(Shows(kStep3));
-        FillSecurity(main_, expected);
+        KeepSecurityDefaults(expected);
         ClickPageButton(main_, kStep3, IDC_NEXT);
         ASSERT_TRUE(Shows(kStep4));
         ASSERT_TRUE(FillFileServer(main_, run.ftp, expected));
