@@ -27,8 +27,8 @@ int ReceiveWithin(SOCKET connection, char* into, int most, unsigned idleMs) {
 }
 
 // Receives up to `size` bytes into `buffer`, acknowledging each receive;
-// returns how many arrived before the announced count, the connection's end
-// or a silence of `idleMs`.
+// returns how many arrived before the announced count, the connection's end,
+// a silence of `idleMs`, or a peer that took no acknowledgement for `idleMs`.
 size_t ReceiveFileData(SOCKET connection, char* buffer, long long size, unsigned idleMs) {
     size_t total = 0;
     long long remaining = size;
@@ -36,9 +36,11 @@ size_t ReceiveFileData(SOCKET connection, char* buffer, long long size, unsigned
         int want = remaining > INT_MAX ? INT_MAX : static_cast<int>(remaining);
         int got = ReceiveWithin(connection, buffer + total, want, idleMs);
         if (got <= 0) break;
-        SendAll(connection, ProgressReply(got));
         total += static_cast<size_t>(got);
         remaining -= got;
+        // A failed acknowledgement goes unnoticed, as the next receive fails
+        // too; one the peer does not take ends the transfer like a silence.
+        if (SendWithin(connection, ProgressReply(got), idleMs) == SendResult::kStalled) break;
     }
     return total;
 }
@@ -50,21 +52,21 @@ TransferOutcome ReceiveOneFile(SOCKET connection, unsigned idleMs) {
     char received[kHeaderCapacity];
     int count = ReceiveWithin(connection, received, sizeof received, idleMs);
     if (count <= 0) {
-        SendAll(connection, kRefusalReply);
+        SendWithin(connection, kRefusalReply, idleMs);
         return outcome;
     }
     TransferHeader header;
     if (ReadTransferHeader(received, static_cast<size_t>(count), TodayUtc(), &header) !=
         HeaderFault::kNone) {
-        SendAll(connection, kRefusalReply);
+        SendWithin(connection, kRefusalReply, idleMs);
         return outcome;
     }
     std::unique_ptr<char[]> buffer = FileBuffer(header.size);
     if (!buffer) {
-        SendAll(connection, kRefusalReply);
+        SendWithin(connection, kRefusalReply, idleMs);
         return outcome;
     }
-    if (!SendAll(connection, ReadyReply(header))) return outcome;
+    if (SendWithin(connection, ReadyReply(header), idleMs) != SendResult::kSent) return outcome;
 
     size_t total = ReceiveFileData(connection, buffer.get(), header.size, idleMs);
     if (total == 0) return outcome;

@@ -14,7 +14,8 @@ struct TransferOutcome {
 };
 
 // A peer that sends nothing for `idleMs`, before its header or within the
-// file, is treated as one that closed the connection there.
+// file, or that takes none of the replies for `idleMs`, is treated as one
+// that closed the connection there. `connection` is non-blocking.
 TransferOutcome ReceiveOneFile(SOCKET connection, unsigned idleMs);
 
 }  // namespace receiver

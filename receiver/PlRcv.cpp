@@ -40,6 +40,9 @@ int RunServer(const receiver::ReceiverBounds& bounds, receiver::TransferOutcome*
         receiver::ReportSocketFailure("call to accept");
         return 1;
     }
+    // Every receive and send then waits with the idle bound; should the mode
+    // not take, the sends wait without one, as they always did.
+    receiver::MakeNonBlocking(connection.Get());
     *outcome = receiver::ReceiveOneFile(connection.Get(), bounds.idleMs);
     return 0;
 }

@@ -62,23 +62,45 @@ Socket BoundSocket(int type, int protocol, unsigned short port) {
     return s;
 }
 
-int WaitReadable(SOCKET s, unsigned timeoutMs) {
-    fd_set readable;
-    FD_ZERO(&readable);
-    FD_SET(s, &readable);
+namespace {
+
+// 1 when `s` is ready (readable, or writable when `forSending`) within
+// `timeoutMs`, 0 when the time ran out, SOCKET_ERROR when the wait failed.
+int WaitReady(SOCKET s, bool forSending, unsigned timeoutMs) {
+    fd_set ready;
+    FD_ZERO(&ready);
+    FD_SET(s, &ready);
     timeval wait = {static_cast<long>(timeoutMs / 1000), static_cast<long>(timeoutMs % 1000) * 1000};
-    int ready = select(0, &readable, nullptr, nullptr, &wait);
-    return ready > 0 ? 1 : ready;
+    int count = forSending ? select(0, nullptr, &ready, nullptr, &wait)
+                           : select(0, &ready, nullptr, nullptr, &wait);
+    return count > 0 ? 1 : count;
 }
 
-bool SendAll(SOCKET s, const std::string& bytes) {
+}  // namespace
+
+int WaitReadable(SOCKET s, unsigned timeoutMs) { return WaitReady(s, false, timeoutMs); }
+
+int WaitWritable(SOCKET s, unsigned timeoutMs) { return WaitReady(s, true, timeoutMs); }
+
+bool MakeNonBlocking(SOCKET s) {
+    u_long nonBlocking = 1;
+    return ioctlsocket(s, FIONBIO, &nonBlocking) == 0;
+}
+
+SendResult SendWithin(SOCKET s, const std::string& bytes, unsigned idleMs) {
     size_t sent = 0;
     while (sent < bytes.size()) {
         int n = send(s, bytes.data() + sent, static_cast<int>(bytes.size() - sent), 0);
-        if (n == SOCKET_ERROR || n == 0) return false;
+        if (n == SOCKET_ERROR && WSAGetLastError() == WSAEWOULDBLOCK) {
+            int ready = WaitWritable(s, idleMs);
+            if (ready == 0) return SendResult::kStalled;
+            if (ready < 0) return SendResult::kFailed;
+            continue;
+        }
+        if (n == SOCKET_ERROR || n == 0) return SendResult::kFailed;
         sent += static_cast<size_t>(n);
     }
-    return true;
+    return SendResult::kSent;
 }
 
 }  // namespace receiver

@@ -55,7 +55,20 @@ void ReportSocketFailure(const char* call);
 // it has, 0 when the time ran out, SOCKET_ERROR when the wait failed.
 int WaitReadable(SOCKET s, unsigned timeoutMs);
 
-// Sends all of `bytes`; false when the connection failed.
-bool SendAll(SOCKET s, const std::string& bytes);
+// Waits until `s` can take more bytes to send, for at most `timeoutMs`:
+// 1 when it can, 0 when the time ran out, SOCKET_ERROR when the wait failed.
+int WaitWritable(SOCKET s, unsigned timeoutMs);
+
+// Makes `s` non-blocking, so that it only waits where a bound is given
+// (WaitReadable, WaitWritable, SendWithin); false when that failed.
+bool MakeNonBlocking(SOCKET s);
+
+enum class SendResult { kSent, kFailed, kStalled };
+
+// Sends all of `bytes` over the non-blocking `s`: kSent, kFailed when the
+// connection failed, or kStalled when the peer took nothing for `idleMs` (a
+// peer that sends but never reads fills the buffers and would otherwise
+// hold the sender for good).
+SendResult SendWithin(SOCKET s, const std::string& bytes, unsigned idleMs);
 
 }  // namespace receiver

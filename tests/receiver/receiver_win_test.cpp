@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "ChildProcess.h"
 #include "MessageBoxWatcher.h"
@@ -17,6 +18,7 @@
 #include "TempFolder.h"
 #include "TransferPeer.h"
 #include "WinePaths.h"
+#include "Winsock.h"
 
 namespace {
 
@@ -697,4 +699,106 @@ TEST_F(NotifyListener, LeavesItsPortToTheNextListener) {
     listener_.Kill();
     ASSERT_TRUE(StartListener());
     EXPECT_EQ(-1, listener_.Wait(1500));
+}
+
+namespace {
+
+// Both ends of one loopback connection, the sending end non-blocking as the
+// server's, with small buffers so that a peer that does not read holds up
+// the sender after a few sends.
+class ConnectedPair {
+public:
+    ConnectedPair() {
+        WSADATA data;
+        started_ = WSAStartup(MAKEWORD(2, 2), &data) == 0;
+        SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        int length = sizeof address;
+        const int small = 4096;
+        peer_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+        setsockopt(peer_, SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&small),
+                   sizeof small);
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            listen(listener, 1) == 0 &&
+            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+            connect(peer_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            sender_ = accept(listener, nullptr, nullptr);
+        setsockopt(sender_, SOL_SOCKET, SO_SNDBUF, reinterpret_cast<const char*>(&small),
+                   sizeof small);
+        if (!receiver::MakeNonBlocking(sender_)) {
+            closesocket(sender_);
+            sender_ = INVALID_SOCKET;
+        }
+        closesocket(listener);
+    }
+    ~ConnectedPair() {
+        ClosePeer();
+        if (sender_ != INVALID_SOCKET) closesocket(sender_);
+        if (started_) WSACleanup();
+    }
+    ConnectedPair(const ConnectedPair&) = delete;
+    ConnectedPair& operator=(const ConnectedPair&) = delete;
+
+    bool Connected() const { return sender_ != INVALID_SOCKET; }
+    SOCKET Sender() const { return sender_; }
+    SOCKET Peer() const { return peer_; }
+    void ClosePeer() {
+        if (peer_ != INVALID_SOCKET) closesocket(peer_);
+        peer_ = INVALID_SOCKET;
+    }
+
+private:
+    bool started_ = false;
+    SOCKET sender_ = INVALID_SOCKET;
+    SOCKET peer_ = INVALID_SOCKET;
+};
+
+}  // namespace
+
+// The server's replies are sent with the same bound as its receives: a
+// peer that sends but never reads fills the buffers and would otherwise
+// hold the server in a send for good.
+TEST(BoundedSend, GivesUpOnAPeerThatTakesNothing) {
+    const unsigned idleMs = 500;
+    const std::string piece(16384, 'r');
+    enum class Peer { kReads, kNeverReads, kCloses };
+    struct {
+        const char* what;
+        Peer peer;
+        receiver::SendResult ends;  // what ends the run of sends, or kSent
+    } cases[] = {
+        {"peer reads", Peer::kReads, receiver::SendResult::kSent},
+        {"peer never reads", Peer::kNeverReads, receiver::SendResult::kStalled},
+        {"peer closed", Peer::kCloses, receiver::SendResult::kFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConnectedPair pair;
+        ASSERT_TRUE(pair.Connected());
+        std::atomic<bool> reading{c.peer == Peer::kReads};
+        std::thread reader([&] {
+            char buffer[65536];
+            while (reading && recv(pair.Peer(), buffer, sizeof buffer, 0) > 0) {
+            }
+        });
+        if (c.peer == Peer::kCloses) pair.ClosePeer();
+        // Far more than the buffers of both ends hold.
+        receiver::SendResult result = receiver::SendResult::kSent;
+        DWORD lastStart = GetTickCount();
+        for (int i = 0; i < 512 && result == receiver::SendResult::kSent; ++i) {
+            lastStart = GetTickCount();
+            result = receiver::SendWithin(pair.Sender(), piece, idleMs);
+        }
+        DWORD lastTook = GetTickCount() - lastStart;
+        EXPECT_EQ(c.ends, result);
+        // Given up after the bound, not at the first full buffer.
+        if (result == receiver::SendResult::kStalled) {
+            EXPECT_GE(lastTook, idleMs - 50);
+        }
+        reading = false;
+        shutdown(pair.Sender(), SD_BOTH);
+        reader.join();
+    }
 }
