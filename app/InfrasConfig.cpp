@@ -348,11 +348,12 @@ bool CInfrasConfig::NextAuto(std::string* address, std::string* securityName) {
     *securityName = network.security;
     switch (chosen.state) {
     case ChosenNetworkState::kConnected: {
-        std::string ip, mask;
-        if (ReadInterfaceAddress(interfaceGuid_, &ip, &mask)) {
-            w.ipAddress = ip;
-            w.subnetMask = mask;
-        }
+        // An adapter whose address can't be read counts as one without an
+        // address yet: an earlier address must not pass for the PC's.
+        std::string ip = "0.0.0.0", mask = "0.0.0.0";
+        ReadInterfaceAddress(interfaceGuid_, &ip, &mask);
+        w.ipAddress = ip;
+        w.subnetMask = mask;
         w.gateway = "0.0.0.0";
         w.pcJoined = 1;
         *address = w.ipAddress;
