@@ -50,6 +50,9 @@ void AddIcon(HIMAGELIST images, int resource) {
     DestroyIcon(icon);  // the list keeps its own copy
 }
 
+// Neither a click nor a link test's read-back has filled the profile.
+bool NothingRead(const Profile& profile) { return profile.createType.empty() && profile.ssid.empty(); }
+
 // Text of a list row, read into a buffer that grows until the text fits.
 std::string RowText(HWND list, int row) {
     std::vector<char> buffer(64);
@@ -171,8 +174,10 @@ void CExistingFile::Export() {
 void CExistingFile::Edit() {
     std::string name;
     if (SelectedRow(&name) < 0) return;
-    // A row selected without a click yet (after a move): its profile.
-    if (currentPath_.empty()) LoadCurrent(name);
+    // A row selected without a click (by the keyboard, or after a move)
+    // while no profile is current yet: its profile. One read back by a link
+    // test is current without a file and stays what Edit opens.
+    if (currentPath_.empty() && NothingRead(current_)) LoadCurrent(name);
     CEditProfileDlg dialog(*this, store_.Folder(), currentPath_, current_);
     if (dialog.DoModal(Hwnd()) != IDOK) return;
     const std::string pending = store_.PendingName();

@@ -327,7 +327,10 @@ TEST_F(ExistingPage, LinkTestThroughTheReceivingPrograms) {
     const std::string inside = "3;Garden;0.0.0.0;;;127.0.0.1;" + upload + ";K;Garden;5;3;1;0.0.0.0;0.0.0.0;0;8000;";
     ASSERT_TRUE(vtx_.Store(inside));
     Start();
-    ASSERT_TRUE(ClickRow(0));
+    // The row is chosen by the keyboard, never clicked: no profile is current
+    // until the link test reads one back.
+    PostMessageA(Control(IDC_PROFILE_LIST), WM_KEYDOWN, VK_HOME, 0);
+    ASSERT_TRUE(WaitUntil([&] { return SelectedRow() == 0; }));
     Click(IDC_TEST);
     // The page's thread waits on the transmitter meanwhile: nothing here
     // sends it a message.
