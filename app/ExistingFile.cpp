@@ -53,6 +53,16 @@ void AddIcon(HIMAGELIST images, int resource) {
 // Neither a click nor a link test's read-back has filled the profile.
 bool NothingRead(const Profile& profile) { return profile.createType.empty() && profile.ssid.empty(); }
 
+const int kProfileFieldCount = 17;  // file positions 1 to 17
+
+bool SameFields(Profile a, Profile b) {
+    for (int position = 1; position <= kProfileFieldCount; ++position) {
+        const std::string* field = ProfileFieldAt(a, position);
+        if (field && *field != *ProfileFieldAt(b, position)) return false;
+    }
+    return true;
+}
+
 // Text of a list row, read into a buffer that grows until the text fits.
 std::string RowText(HWND list, int row) {
     std::vector<char> buffer(64);
@@ -146,9 +156,15 @@ bool CExistingFile::OnCommand(WORD id, WORD code, HWND control) {
         AfterListChange();
         return true;
     }
-    case IDC_TEST:
+    case IDC_TEST: {
+        const Profile before = current_;
         RunLinkTest(*this);
+        // A profile read back that differs from the one clicked comes from no
+        // file here: saving it in the edit dialog must not remove the file
+        // that was clicked.
+        if (!SameFields(before, current_)) currentPath_.clear();
         return true;
+    }
     default:
         return CChildPage::OnCommand(id, code, control);
     }

@@ -324,7 +324,7 @@ TEST_F(ExistingPage, LinkTestThroughTheReceivingPrograms) {
     ASSERT_TRUE(folder_.WriteOrder({"Office"}));
     // Progress replies a second apart, so that the test view can be looked at.
     ASSERT_TRUE(Attach("--version 01020415 --fill-reads --tick-gap 0 --connect-wait 30000 --slow-progress 1000"));
-    const std::string inside = "3;Garden;0.0.0.0;;;127.0.0.1;" + upload + ";K;Garden;5;3;1;0.0.0.0;0.0.0.0;0;8000;";
+    const std::string inside = "3;Garden;0.0.0.0;;;127.0.0.1;" + upload + ";Garden12;Garden;5;3;1;0.0.0.0;0.0.0.0;0;8000;";
     ASSERT_TRUE(vtx_.Store(inside));
     Start();
     // The row is chosen by the keyboard, never clicked: no profile is current
@@ -357,7 +357,6 @@ TEST_F(ExistingPage, LinkTestThroughTheReceivingPrograms) {
     EXPECT_TRUE(Box("ZEL Transmitter inside setting", text));
     std::printf("link test report:\n%s\n", text.c_str());
     EXPECT_TRUE(NormalView());
-    notify.Stop();
     std::string stored;
     ASSERT_TRUE(ReadWholeFile(received / "TestImg.jpg", &stored));
     EXPECT_EQ(stored.size(), 2048u);
@@ -370,6 +369,23 @@ TEST_F(ExistingPage, LinkTestThroughTheReceivingPrograms) {
     EXPECT_EQ(TextOf(GetDlgItem(edit, IDC_UPLOAD_PATH)), upload);
     PostMessageA(GetDlgItem(edit, IDC_CANCEL), BM_CLICK, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(edit); }));
+
+    // Office clicked, then a link test reads back another profile: saving
+    // that one writes its own file and leaves Office's alone.
+    ASSERT_TRUE(ClickRow(0));
+    Click(IDC_TEST);
+    EXPECT_TRUE(Box("ZEL Transmitter inside setting", text, IDOK, 60000));
+    EXPECT_TRUE(NormalView());
+    Click(IDC_EDIT);
+    ASSERT_TRUE(WaitUntil([&] { return (edit = FindDialogOf(process_.Id(), "Edit Profile")) != nullptr; }));
+    EXPECT_EQ(TextOf(GetDlgItem(edit, IDC_SSID)), "Garden");
+    PostMessageA(GetDlgItem(edit, IDC_SAVE), BM_CLICK, 0, 0);
+    EXPECT_TRUE(Box("Warning", "Do you want to save your change?", IDYES));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(edit); }));
+    EXPECT_TRUE(folder_.Exists("Garden.txt"));
+    EXPECT_EQ(folder_.Read("Office.txt"), kOffice);
+    EXPECT_TRUE(WaitUntil([&] { return Join(Listed()) == "Garden,Office"; })) << Join(Listed());
+    notify.Stop();
 }
 #endif
 
