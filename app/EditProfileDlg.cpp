@@ -143,7 +143,10 @@ void CEditProfileDlg::InitCreateType(const std::string& shown) {
         ShowItem(IDC_RF_CHANNEL_LABEL, true);
         ShowItem(IDC_RF_CHANNEL, true);
         const int position = work_.rfChannel.empty() ? kDefaultRfPosition : std::atoi(work_.rfChannel.c_str()) - 1;
-        SendMessageA(Item(IDC_RF_CHANNEL), CB_SETCURSEL, position, 0);
+        // A channel the list does not hold opens on the default as well:
+        // with nothing selected, Save would write channel 0.
+        if (SendMessageA(Item(IDC_RF_CHANNEL), CB_SETCURSEL, position, 0) == CB_ERR)
+            SendMessageA(Item(IDC_RF_CHANNEL), CB_SETCURSEL, kDefaultRfPosition, 0);
     }
 }
 

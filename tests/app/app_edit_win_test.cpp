@@ -155,14 +155,33 @@ TEST_F(EditDialog, SavesUnchangedProfilesAsTheyWere) {
 }
 
 TEST_F(EditDialog, AdHocWithoutChannelOpensOnSix) {
-    ASSERT_NO_FATAL_FAILURE(
-        OpenOn({{"Peer", "2;Peer;10.0.0.7;;;10.0.0.1;C:/In;;Peer;0;0;2;255.0.0.0;10.0.0.1;0;8000;"}}, 0));
-    EXPECT_TRUE(Checked(IDC_CREATE_ADHOC));
-    EXPECT_TRUE(IsWindowVisible(Item(IDC_RF_CHANNEL)));
-    EXPECT_EQ(Ask(IDC_RF_CHANNEL, CB_GETCURSEL), 5);
-    EXPECT_TRUE(Screenshot(dialog_, "edit-adhoc"));
-    ASSERT_TRUE(Saved());
-    EXPECT_EQ(folder_.Read("Peer.txt"), "2;Peer;10.0.0.7;Anonymous;;10.0.0.1;C:/In;;Peer;0;0;0;255.0.0.0;10.0.0.1;0;8000;6;");
+    const struct {
+        const char* channel;  // as stored
+        const char* screenshot;
+    } cases[] = {
+        {"", "edit-adhoc"},
+        // Channels the list does not hold.
+        {"14;", nullptr},
+        {"0;", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channel);
+        ASSERT_NO_FATAL_FAILURE(
+            OpenOn({{"Peer", std::string("2;Peer;10.0.0.7;;;10.0.0.1;C:/In;;Peer;0;0;2;255.0.0.0;10.0.0.1;0;8000;") +
+                                 c.channel}},
+                   0));
+        EXPECT_TRUE(Checked(IDC_CREATE_ADHOC));
+        EXPECT_TRUE(IsWindowVisible(Item(IDC_RF_CHANNEL)));
+        EXPECT_EQ(Ask(IDC_RF_CHANNEL, CB_GETCURSEL), 5);
+        if (c.screenshot) {
+            EXPECT_TRUE(Screenshot(dialog_, c.screenshot));
+        }
+        ASSERT_TRUE(Saved());
+        EXPECT_EQ(folder_.Read("Peer.txt"),
+                  "2;Peer;10.0.0.7;Anonymous;;10.0.0.1;C:/In;;Peer;0;0;0;255.0.0.0;10.0.0.1;0;8000;6;");
+        process_.Kill();
+        ASSERT_TRUE(folder_.Empty());
+    }
 }
 
 TEST_F(EditDialog, SsidRuleAsTyped) {
