@@ -41,6 +41,13 @@ wine_env_start() {
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1 </dev/null
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f >/dev/null 2>&1 </dev/null
     touch "$WINEPREFIX/.zel-desktop"
+    # The desktop that `wine reg` brought up was made before the setting
+    # existed: end the session so that the next program starts the virtual
+    # desktop (otherwise every hidden window costs two seconds until the
+    # wineserver is restarted).
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+    wineserver -p >/dev/null 2>&1 </dev/null || true
   fi
   # Bring up Wine's own service processes now, with nothing attached to them:
   # started by the first test they would inherit its output pipe and hold
