@@ -5,7 +5,6 @@
 #include "resource.h"
 
 namespace {
-const COLORREF kFrameCaptionColor = RGB(224, 223, 228);
 const int kInfrastructure = 3;
 const int kAdhoc = 2;
 }  // namespace
@@ -45,7 +44,7 @@ void CChooseType::Choose(int networkType) {
 HBRUSH CChooseType::OnCtlColor(HDC dc, HWND control, UINT message) {
     if (message != WM_CTLCOLORSTATIC) return nullptr;
     int id = GetDlgCtrlID(control);
-    if (id == IDC_INFRASTRUCTURE_FRAME || id == IDC_ADHOC_FRAME) return skin_.Transparent(dc, kFrameCaptionColor);
+    if (id == IDC_INFRASTRUCTURE_FRAME || id == IDC_ADHOC_FRAME) return skin_.Transparent(dc, WindowSkin::kCaptionColor);
     if (id == IDC_STATIC || id == 0xFFFF) return skin_.Transparent(dc);  // the unnumbered labels
     return nullptr;
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-const COLORREF kFrameCaptionColor = RGB(224, 223, 228);
 const int kAdhoc = 2;
 const int kInfrastructure = 3;
 const char kReplaceQuestion[] = "You already have the same file name! Do you want to replace it?";
@@ -162,7 +161,7 @@ void CConfirm::Back() {
 HBRUSH CConfirm::OnCtlColor(HDC dc, HWND control, UINT message) {
     if (message != WM_CTLCOLORSTATIC) return nullptr;
     const int id = GetDlgCtrlID(control);
-    if (id == IDC_TIPS_FRAME) return skin_.Transparent(dc, kFrameCaptionColor);
+    if (id == IDC_TIPS_FRAME) return skin_.Transparent(dc, WindowSkin::kCaptionColor);
     for (int transparent : kTransparentIds)
         if (id == transparent) return skin_.Transparent(dc);
     return nullptr;

@@ -18,7 +18,6 @@
 namespace {
 
 const char kSection[] = "EditBGSkin";
-const COLORREF kFrameCaptionColor = RGB(224, 223, 228);
 const int kWidth = 400;
 const int kHeight = 550;
 const int kRfChannels = 11;
@@ -443,7 +442,7 @@ HBRUSH CEditProfileDlg::OnCtlColor(HDC dc, HWND control, UINT message) {
     GetClassNameA(control, cls, sizeof cls);
     if (lstrcmpiA(cls, "Edit") == 0) return nullptr;  // a disabled edit keeps its own face
     const int id = GetDlgCtrlID(control);
-    if (IsOneOf(id, kFrames)) return skin_.Transparent(dc, kFrameCaptionColor);
+    if (IsOneOf(id, kFrames)) return skin_.Transparent(dc, WindowSkin::kCaptionColor);
     if (id == IDC_CANCEL || id == IDC_SAVE || id == IDC_BROWSE) return nullptr;
     return skin_.Transparent(dc);
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-const COLORREF kFrameCaptionColor = RGB(224, 223, 228);
 const int kAdhoc = 2;
 const int kInfrastructure = 3;
 
@@ -258,7 +257,7 @@ void CInfraFTP::Repaint() const {
 HBRUSH CInfraFTP::OnCtlColor(HDC dc, HWND control, UINT message) {
     if (message != WM_CTLCOLORSTATIC) return nullptr;
     const int id = GetDlgCtrlID(control);
-    if (id == IDC_SETTING_FRAME || id == IDC_TIPS_FRAME) return skin_.Transparent(dc, kFrameCaptionColor);
+    if (id == IDC_SETTING_FRAME || id == IDC_TIPS_FRAME) return skin_.Transparent(dc, WindowSkin::kCaptionColor);
     for (int transparent : kTransparentIds)
         if (id == transparent) return skin_.Transparent(dc);
     return nullptr;

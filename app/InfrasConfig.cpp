@@ -18,7 +18,6 @@
 
 namespace {
 
-const COLORREF kFrameCaptionColor = RGB(224, 223, 228);
 const int kInfrastructure = 3;
 const int kChannels = 11;
 const int kDefaultChannel = 6;
@@ -381,7 +380,7 @@ bool CInfrasConfig::NextAuto(std::string* address, std::string* securityName) {
 HBRUSH CInfrasConfig::OnCtlColor(HDC dc, HWND control, UINT message) {
     if (message != WM_CTLCOLORSTATIC) return nullptr;
     int id = GetDlgCtrlID(control);
-    if (id == IDC_TIPS_FRAME) return skin_.Transparent(dc, kFrameCaptionColor);
+    if (id == IDC_TIPS_FRAME) return skin_.Transparent(dc, WindowSkin::kCaptionColor);
     for (int text : kTransparentTexts)
         if (id == text) return skin_.Transparent(dc);
     return nullptr;

@@ -12,7 +12,6 @@
 
 namespace {
 
-const COLORREF kFrameCaptionColor = RGB(224, 223, 228);
 const int kInfrastructure = 3;
 
 struct Choice {
@@ -285,7 +284,7 @@ bool CInfrasSecurity::JoinWithNewProfileDialog(const std::string& key, std::stri
 HBRUSH CInfrasSecurity::OnCtlColor(HDC dc, HWND control, UINT message) {
     if (message != WM_CTLCOLORSTATIC) return nullptr;
     int id = GetDlgCtrlID(control);
-    if (id == IDC_TIPS_FRAME) return skin_.Transparent(dc, kFrameCaptionColor);
+    if (id == IDC_TIPS_FRAME) return skin_.Transparent(dc, WindowSkin::kCaptionColor);
     for (int text : kTransparentTexts)
         if (id == text) return skin_.Transparent(dc);
     return nullptr;

@@ -7,7 +7,6 @@
 #include <utility>
 
 namespace {
-const COLORREF kStatusColor = RGB(224, 223, 228);
 const char kReadyStatus[] = "Please connect the network to get necessary information!";
 const int kKeyControls[] = {IDC_KEY_LABEL, IDC_KEY, IDC_KEY_CONFIRM_LABEL, IDC_KEY_CONFIRM, IDC_KEY_LENGTH};
 }  // namespace
@@ -72,7 +71,7 @@ void CPassword::SetJoining(bool joining) {
 
 HBRUSH CPassword::OnCtlColor(HDC dc, HWND control, UINT message) {
     if (message == WM_CTLCOLORSTATIC && GetDlgCtrlID(control) == IDC_STATUS_LINE)
-        return skin_.Transparent(dc, kStatusColor);
+        return skin_.Transparent(dc, WindowSkin::kCaptionColor);
     return nullptr;
 }
 

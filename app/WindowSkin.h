@@ -36,6 +36,9 @@ public:
     // Releases the skin object and unloads the library.
     void Destroy() { background_.Unload(); }
 
+    // The light text of frame captions and status lines over the pictures.
+    static constexpr COLORREF kCaptionColor = RGB(224, 223, 228);
+
     // Answer to a control-colour request for a text on the picture:
     // transparent background, `textColor` unless CLR_INVALID, hollow brush.
     HBRUSH Transparent(HDC dc, COLORREF textColor = CLR_INVALID) const;
