@@ -63,6 +63,9 @@ testing::AssertionResult BoxAnswered(const ChildProcess& process, const char* ca
                                            << " ms" << (process.Running() ? "" : " (it has ended)");
     }
     *text = Answer(box, button);
+    // The answered box lingers while it is taken down; a following search
+    // for the same caption must not find it again.
+    WaitUntil([&] { return !IsWindow(box); }, timeoutMs);
     return testing::AssertionSuccess();
 }
 
