@@ -139,6 +139,7 @@ if [ -n "$drive" ]; then
   wine ZEL.exe </dev/null >/dev/null 2>&1 &
   drive_step shown
   drive_step select ZELDemo
+  sleep 1   # the details list paints after the click has been handled
   shot existing-view
   say "Export"
   drive_step export

@@ -21,9 +21,11 @@ win_folder() { local d; d=$(dirname "$1"); [ "$d" = . ] && echo "" || echo "\\${
 (cd "$stage" && find . -type f ! -name setup.exe | sed 's|^\./||' | LC_ALL=C sort) >"$work/list"
 [ -s "$work/list" ] || { echo "make-setup: nothing staged in $stage" >&2; exit 1; }
 : >"$work/files.nsh"
+: >"$work/checkfiles.nsh"
 : >"$work/unfiles.nsh"
 while IFS= read -r f; do
   printf '!insertmacro InstallFile "%s" "%s"\n' "$(win_folder "$f")" "$(basename "$f")" >>"$work/files.nsh"
+  printf '!insertmacro CheckFileFree "%s" "%s"\n' "$(win_folder "$f")" "$(basename "$f")" >>"$work/checkfiles.nsh"
   printf '!insertmacro RemoveFile "%s" "%s"\n' "$(win_folder "$f")" "$(basename "$f")" >>"$work/unfiles.nsh"
 done <"$work/list"
 # Sub-folders deepest first, each removed only when empty.
@@ -32,6 +34,6 @@ done <"$work/list"
 done
 
 "$makensis" -V2 -NOCD \
-  "-DSTAGE=$stage" "-DFILES=$work/files.nsh" "-DUNFILES=$work/unfiles.nsh" "-DOUTFILE=$out.tmp" \
+  "-DSTAGE=$stage" "-DFILES=$work/files.nsh" "-DCHECKFILES=$work/checkfiles.nsh" "-DUNFILES=$work/unfiles.nsh" "-DOUTFILE=$out.tmp" \
   "$here/zel-kit.nsi"
 mv -f "$out.tmp" "$out"

@@ -5,6 +5,7 @@
 ; Built by make-setup.sh, which defines:
 ;   STAGE     folder holding the kit as it ships
 ;   FILES     include file of InstallFile lines, one per shipped file
+;   CHECKFILES include file of CheckFileFree lines, one per shipped file
 ;   UNFILES   include file of RemoveFile / RemoveFolder lines
 ;   OUTFILE   the setup program to write
 ;
@@ -65,6 +66,7 @@ Var LogFile     ; where Log appends
 Var SvcTool     ; an RcvService.exe to install, start, stop and remove with
 Var SvcPath     ; the program path the service manager must hold
 Var FailText    ; what went wrong, for the closing message
+Var WasRunning  ; 1 when setup stopped the installed kit's service
 
 ; ---------------------------------------------------------------------------
 ; Helpers shared by setup and uninstaller (each defined twice, the
@@ -307,6 +309,23 @@ Var FailText    ; what went wrong, for the closing message
   ${EndIf}
 !macroend
 
+; A kit file that is there but cannot be opened for writing (one of the
+; kit's programs still running, or a folder of that name) ends setup before
+; anything is replaced: an upgrade that failed half-way would be undone and
+; leave no kit at all.
+!macro CheckFileFree folder name
+  ${If} ${FileExists} "$INSTDIR${folder}\${name}"
+    ClearErrors
+    FileOpen $0 "$INSTDIR${folder}\${name}" a
+    ${If} ${Errors}
+      StrCpy $FailText "$INSTDIR${folder}\${name}"
+      Call RefuseBusyFile
+    ${Else}
+      FileClose $0
+    ${EndIf}
+  ${EndIf}
+!macroend
+
 Function .onInit
   SetShellVarContext all
   StrCpy $0 fits
@@ -344,6 +363,20 @@ Function FailInstall
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
   !insertmacro LOG "Setup failed; the kit is not installed"
   MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} could not be installed:$\r$\n$FailText.$\r$\n$\r$\nThe kit is not installed; the steps are listed in $LogFile." /SD IDOK
+  SetErrorLevel ${EXIT_FAILED}
+  Quit
+FunctionEnd
+
+; Ends setup before any file was replaced: the installed kit stays as it
+; was, its service running again if setup had stopped it.
+Function RefuseBusyFile
+  !insertmacro LOG "FAILED: $FailText could not be written; nothing was changed"
+  ${If} $WasRunning == 1
+    !insertmacro LOG "Starting the service ${SERVICE} again"
+    Push "-s"
+    Call RunSvcTool
+  ${EndIf}
+  MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} could not be installed: $FailText is in use or cannot be written.$\r$\nClose the kit's programs and run setup again.$\r$\n$\r$\nNothing was changed; the steps are listed in $LogFile." /SD IDOK
   SetErrorLevel ${EXIT_FAILED}
   Quit
 FunctionEnd
@@ -411,10 +444,14 @@ Section "ZEL PC Kit"
 
   ; An installed kit: its service is stopped before its files are replaced.
   ; Nothing has changed yet if that fails.
+  StrCpy $WasRunning 0
   Call ServiceState
   Pop $0
   ${If} $0 <> ${SVC_MISSING}
     !insertmacro LOG "The service ${SERVICE} is installed (state $0): upgrading"
+    ${If} $0 <> ${SVC_STOPPED}
+      StrCpy $WasRunning 1
+    ${EndIf}
     Call StopService
     Pop $0
     ${If} $0 <> 1
@@ -426,6 +463,8 @@ Section "ZEL PC Kit"
     !insertmacro LOG "The service ${SERVICE} is stopped"
   ${EndIf}
 
+  !insertmacro LOG "Checking that the kit's files can be replaced"
+  !include "${CHECKFILES}"
   !insertmacro LOG "Copying the kit's files"
   !include "${FILES}"
   ClearErrors

@@ -3,7 +3,7 @@
 // notify listener, which receives a file), the firewall exceptions, the
 // Start-menu entry and the uninstall entry; an upgrade over the running
 // service; the uninstaller leaving only the user's data; a failing step
-// undoing the installation.
+// undoing the installation; an upgrade over a file in use changing nothing.
 // Sockets before windows.h.
 #include <winsock2.h>
 
@@ -326,12 +326,14 @@ TEST_F(Setup, FailedStepLeavesNothingInstalled) {
     const char* what;
     std::string blocker;  // a folder where setup has to write a file
     const char* logged;
+    const char* outcome;
   };
   const Case cases[] = {
-      {"a program file cannot be written", std::string(kBlankFolder) + "\\RcvNotify.exe",
-       "FAILED: C:\\Zel Kit Test\\Kit Folder\\RcvNotify.exe could not be written"},
+      {"a program file cannot be written (found before anything is copied)",
+       std::string(kBlankFolder) + "\\RcvNotify.exe",
+       "FAILED: C:\\Zel Kit Test\\Kit Folder\\RcvNotify.exe could not be written", "nothing was changed"},
       {"the Start-menu entry cannot be made (after the service was installed)", MenuLink(),
-       "FAILED: the Start-menu entry"},
+       "FAILED: the Start-menu entry", "Setup failed; the kit is not installed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -340,7 +342,7 @@ TEST_F(Setup, FailedStepLeavesNothingInstalled) {
     EXPECT_EQ(RunSetup(std::string(" /D=") + kBlankFolder), 4);
     const std::string log = FileText(std::string(kBlankFolder) + "\\setup.log");
     EXPECT_TRUE(Contains(log, c.logged)) << log;
-    EXPECT_TRUE(Contains(log, "Setup failed; the kit is not installed")) << log;
+    EXPECT_TRUE(Contains(log, c.outcome)) << log;
     EXPECT_FALSE(QueryInstalled(kService).exists) << "a service is left";
     EXPECT_EQ(CountProcessesRunning("RcvNotify.exe"), 0);
     EXPECT_FALSE(KeyExists(kKitKey));
@@ -349,6 +351,39 @@ TEST_F(Setup, FailedStepLeavesNothingInstalled) {
     for (const char* name : {"ZEL.exe", "RcvService.exe", "uninstall.exe"})
       EXPECT_FALSE(FileExists(std::string(kBlankFolder) + "\\" + name)) << name;
   }
+}
+
+// A kit file in use (here held open the way a running program holds its
+// own file) ends an upgrade before anything is replaced: the installed kit
+// stays whole, its service runs again and still receives.
+TEST_F(Setup, UpgradeOverAFileInUseKeepsTheInstalledKit) {
+  const std::string folder = DefaultFolder();
+  ASSERT_EQ(RunSetup(""), 0) << FileText(folder + "\\setup.log");
+  ASSERT_NO_FATAL_FAILURE(ExpectInstalledIn(folder));
+
+  const std::string busy = folder + "\\ZEL.exe";
+  const std::string before = FileText(busy);
+  HANDLE held = CreateFileA(busy.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(RunSetup(""), 4);
+  CloseHandle(held);
+
+  const std::string log = FileText(folder + "\\setup.log");
+  EXPECT_TRUE(Contains(log, "FAILED: " + busy + " could not be written; nothing was changed")) << log;
+  EXPECT_TRUE(Contains(log, "Starting the service ZEL904Svc again")) << log;
+  EXPECT_FALSE(Contains(log, "Copying the kit's files")) << log;
+  for (const char* name : kInstalledFiles)
+    EXPECT_TRUE(FileExists(folder + "\\" + name)) << folder << "\\" << name;
+  EXPECT_EQ(FileText(busy), before);
+  EXPECT_TRUE(QueryInstalled(kService).exists);
+  EXPECT_EQ(TextValue(kRsvKey, "RSV_Path"), folder + "\\RcvNotify.exe");
+  EXPECT_EQ(TextValue(kUninstallKey, "DisplayName"), "ZEL PC Kit");
+  EXPECT_TRUE(FileExists(MenuLink())) << MenuLink();
+  const DWORD start = GetTickCount();
+  while (StateOf(kService) != SERVICE_RUNNING && GetTickCount() - start < kWait) Sleep(200);
+  ASSERT_EQ(StateOf(kService), static_cast<DWORD>(SERVICE_RUNNING));
+  ASSERT_TRUE(WaitForUdpPort(8001, kWait)) << "the notify listener does not listen";
+  EXPECT_TRUE(FileReceivedThroughPorts(received_.Path(), "IMG_0004.JPG", "after a refused upgrade", kWait));
 }
 
 }  // namespace
