@@ -85,7 +85,11 @@ BOOL CInfrasConfig::OnInitDialog() {
     }
 
     if (w.ipStepDone) {
+        // A name chosen from the scan may be longer than the typing rule
+        // allows: what was stored comes back as it is, without a refusal.
+        restoring_ = true;
         SetItemText(IDC_SSID, w.ssid.c_str());
+        restoring_ = false;
         // The address first: typing it proposes a mask and gateway, which
         // the stored ones then replace.
         WriteIpAddress(Item(IDC_IP_ADDRESS), w.ipAddress);
@@ -259,7 +263,7 @@ void CInfrasConfig::OnAddressChanged() {
 
 void CInfrasConfig::OnSsidChanged() {
     std::string text = ItemText(IDC_SSID);
-    const char* refusal = CheckSsid(text);
+    const char* refusal = restoring_ ? nullptr : CheckSsid(text);
     if (!refusal) {
         lastSsid_ = text;
         return;

@@ -46,6 +46,7 @@ private:
     std::string interfaceGuid_;
     std::vector<std::string> matchedNames_;  // kept for the life of the step
     std::string lastSsid_;                   // last accepted SSID text
+    bool restoring_ = false;                 // putting back what the wizard stored
     bool shown_ = false;
     UniqueFont titleFont_;
     CSkinBttn3 back_;

@@ -2,24 +2,11 @@
 
 #include "WlanClient.h"
 
-namespace {
-
-// Attempts to start a stopped wireless service before the step goes on
-// as on a PC without an adapter.
-const int kServiceStartAttempts = 3;
-const DWORD kServiceStartWaitMs = 3000;
-
-}  // namespace
-
 std::string FindWirelessInterface() {
+    // A stopped wireless service is started a few times before the step
+    // goes on as on a PC without an adapter.
     WlanInterfaceList interfaces;
-    DWORD result = EnumWlanInterfaces(&interfaces);
-    for (int attempt = 0; result == ERROR_SERVICE_NOT_ACTIVE && attempt < kServiceStartAttempts; ++attempt) {
-        StartWirelessService();
-        Sleep(kServiceStartWaitMs);
-        interfaces = WlanInterfaceList();
-        result = EnumWlanInterfaces(&interfaces);
-    }
+    DWORD result = EnumWlanInterfacesStartingService(&interfaces);
     std::string guid;
     if (result != ERROR_SUCCESS || interfaces.entries.empty()) return guid;
     FindWlanInterface(&guid);

@@ -297,9 +297,10 @@ TEST_F(ExistingPage, FailedExportReturnsToTheButtons) {
     } cases[] = {
         {"--version 01020415 --fill-reads --fault wrong-code:1", "No response!", 0},
         // Never answering: the version query's 21 reads of 300 ms, the
-        // second the line is given to settle, then the old firmware's one
-        // export read of 3000 ms.
-        {"--fault no-answer", "No response!", 21 * 300 + 1000 + 3000},
+        // second the line is given to settle, then the export's framed read
+        // (the version read in the case before still stands) of 21 reads
+        // of 300 ms again.
+        {"--fault no-answer", "No response!", 21 * 300 + 1000 + 21 * 300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);

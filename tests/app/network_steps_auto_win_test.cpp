@@ -223,6 +223,21 @@ TEST_F(AutoStepsTest, NextByHowThePcStandsToTheChosenNetwork) {
     ThroughStep4BackToStep2WithThePcsAddress();
 }
 
+// The typing rule of the hand-typed name (15 characters) is not the scan's:
+// a longer network name chosen from the list comes back on a later visit
+// without a refusal.
+TEST_F(AutoStepsTest, RevisitBringsBackALongScannedNameWithoutARefusal) {
+    const std::string name = "CornerCafeGuestsWifi";
+    World("network " + name + " quality=90 flags=3 auth=1 cipher=0\n");
+    Start();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Choose(name));
+    ASSERT_TRUE(NextToStep3());
+    ThroughStep4BackToStep2WithThePcsAddress();
+    EXPECT_EQ(MessageBoxOf(process_.Id(), "ZEL PC Kit"), nullptr);
+    EXPECT_EQ(Text(kStep2, IDC_SSID), name);
+}
+
 TEST_F(AutoStepsTest, StoredProfileJoinsThroughTheNetworkKeyDialog) {
     World("network Stored quality=60 flags=2 auth=2 cipher=257 profile=Stored\n", "join after 1\n");
     Start();
