@@ -83,12 +83,12 @@ TEST_F(WizardRunTest, EachRunEndsWithItsProfileListedFirst) {
         ASSERT_TRUE(Shows(kStep4));
         ASSERT_TRUE(FillFileServer(main_, run.ftp, expected));
         Painted();
-        Screenshot(main_, std::string("step4-") + run.name);
+        EXPECT_TRUE(Screenshot(main_, std::string("step4-") + run.name));
         ClickPageButton(main_, kStep4, IDC_NEXT);
         ASSERT_TRUE(Shows(kStep5));
         FillProfileName(main_, run.profileName);
         Painted();
-        Screenshot(main_, std::string("step5-") + run.name);
+        EXPECT_TRUE(Screenshot(main_, std::string("step5-") + run.name));
         ClickPageButton(main_, kStep5, IDC_NEXT);
         ASSERT_TRUE(Shows(kExisting));
 
