@@ -109,7 +109,7 @@ std::string ShippedTemplate() {
 }
 
 const char kOpenDocument[] =
-    "<?xml version=\"1.0\"?>\n"
+    "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
     "<WLANProfile xmlns=\"http://www.microsoft.com/networking/WLAN/profile/v1\">\n"
     "<name>abc</name>\n"
     "<SSIDConfig>\n"

@@ -305,6 +305,9 @@ TEST_F(WlanWin, TheStoredProfileIsTheDocumentAsWritten) {
         {"Home", "open", "none", ""},
         {"Tom&Jerry", "WPA2PSK", "AES", "a<b>c&\"'d"},
         {"Cafe", "shared", "WEP", "12345"},
+        // A name with a byte of the upper half, as the network list shows
+        // it in the PC's code page.
+        {"Caf\xE9 Ol\xE9", "WPA2PSK", "AES", "secret99"},
     };
     for (const auto& c : cases) {
         world_.ClearLog();
