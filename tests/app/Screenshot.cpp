@@ -6,6 +6,13 @@
 
 #include <cstdio>
 
+void WaitForPainting(HWND window) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result);
+    Sleep(300);
+    SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result);
+}
+
 // Wine starts the Unix program; its handle cannot be waited on, so the
 // finished file is waited for.
 bool Screenshot(HWND window, const std::string& name) {

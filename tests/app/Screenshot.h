@@ -10,5 +10,9 @@
 // no finished picture came.
 bool Screenshot(HWND window, const std::string& name);
 
+// Lets the window's thread handle what is queued and paint, before a
+// screenshot: a window found or changed a moment ago may not be drawn yet.
+void WaitForPainting(HWND window);
+
 // The colour on the display at a point of the window's client area.
 COLORREF ScreenColor(HWND window, int x, int y);

@@ -145,7 +145,7 @@ TEST_F(EditDialog, SavesUnchangedProfilesAsTheyWere) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(OpenOn({{c.name, c.file}}, 0));
         if (c.screenshot) {
-            Sleep(500);  // the dialog paints its groups after it is found
+            WaitForPainting(dialog_);
             EXPECT_TRUE(Screenshot(dialog_, c.screenshot));
         }
         ASSERT_TRUE(Saved());
@@ -175,7 +175,7 @@ TEST_F(EditDialog, AdHocWithoutChannelOpensOnSix) {
         EXPECT_TRUE(IsWindowVisible(Item(IDC_RF_CHANNEL)));
         EXPECT_EQ(Ask(IDC_RF_CHANNEL, CB_GETCURSEL), 5);
         if (c.screenshot) {
-            Sleep(500);  // the dialog paints its groups after it is found
+            WaitForPainting(dialog_);
             EXPECT_TRUE(Screenshot(dialog_, c.screenshot));
         }
         ASSERT_TRUE(Saved());

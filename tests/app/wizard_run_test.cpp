@@ -46,14 +46,6 @@ protected:
         return testing::AssertionFailure() << "shown page " << ShownPage(main_) << ", expected " << page << text;
     }
 
-    // Waits until ZEL.exe has handled what was sent and painted the page.
-    void Painted() {
-        DWORD_PTR result = 0;
-        SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result);
-        Sleep(300);
-        SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result);
-    }
-
     ProfileFolderAside folder_;
     ZelKit kit_{KitParts{true, true, true}};
     ChildProcess process_;
@@ -82,12 +74,12 @@ TEST_F(WizardRunTest, EachRunEndsWithItsProfileListedFirst) {
         ClickPageButton(main_, kStep3, IDC_NEXT);
         ASSERT_TRUE(Shows(kStep4));
         ASSERT_TRUE(FillFileServer(main_, run.ftp, expected));
-        Painted();
+        WaitForPainting(main_);
         EXPECT_TRUE(Screenshot(main_, std::string("step4-") + run.name));
         ClickPageButton(main_, kStep4, IDC_NEXT);
         ASSERT_TRUE(Shows(kStep5));
         FillProfileName(main_, run.profileName);
-        Painted();
+        WaitForPainting(main_);
         EXPECT_TRUE(Screenshot(main_, std::string("step5-") + run.name));
         ClickPageButton(main_, kStep5, IDC_NEXT);
         ASSERT_TRUE(Shows(kExisting));
